@@ -1,10 +1,17 @@
 // SQLite through its C API: statements run with the T-SQL compatibility, rows
-// fetched whole, waits for other writers instead of failing at once.
+// fetched whole, waits for other writers instead of failing at once, and
+// closed sessions kept open for the next connection to the same file.
 #include "order_service/db/sqlite_backend.h"
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "order_service/db/database_error.h"
 #include "order_service/db/tsql_compat.h"
@@ -18,12 +25,77 @@ using common::Text;
 // How long a statement waits for another connection's write lock.
 constexpr int kBusyTimeoutMs = 5000;
 
+// Every call of the service opens and closes its own connection. As ADO's
+// session pooling does for SQL Server, a closed session is kept open and
+// handed to the next connection to the same file, which saves the open and
+// the reading of the schema on every call. A kept session is used again only
+// by the process that opened it and only while the path still names the same
+// file (a file deleted and made anew gets new sessions).
+class SessionPool {
+ public:
+  static SessionPool& Instance() {
+    static SessionPool* pool = new SessionPool;  // outlives every connection
+    return *pool;
+  }
+
+  sqlite3* Take(const std::string& path) {
+    FileId id;
+    if (!Identify(path, id)) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& idle = idle_[path];
+    while (!idle.empty()) {
+      Session s = idle.back();
+      idle.pop_back();
+      if (s.pid == getpid() && s.file == id) return s.db;
+      if (s.pid == getpid()) sqlite3_close_v2(s.db);  // another process's handle is never touched
+    }
+    return nullptr;
+  }
+
+  // Keeps db for path, or closes it when enough sessions are kept already.
+  void Give(const std::string& path, sqlite3* db) {
+    FileId id;
+    if (Identify(path, id)) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto& idle = idle_[path];
+      if (idle.size() < kMaxIdlePerFile) {
+        idle.push_back(Session{db, getpid(), id});
+        return;
+      }
+    }
+    sqlite3_close_v2(db);
+  }
+
+ private:
+  static constexpr size_t kMaxIdlePerFile = 4;
+  struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
+  };
+  struct Session {
+    sqlite3* db;
+    pid_t pid;
+    FileId file;
+  };
+  static bool Identify(const std::string& path, FileId& id) {
+    struct stat st;
+    if (path.empty() || path[0] == ':' || stat(path.c_str(), &st) != 0) return false;  // memory databases are never kept
+    id = FileId{st.st_dev, st.st_ino};
+    return true;
+  }
+  std::mutex mutex_;
+  std::map<std::string, std::vector<Session>> idle_;
+};
+
 class SqliteBackend : public Backend {
  public:
-  explicit SqliteBackend(sqlite3* db) : db_(db) {}
+  SqliteBackend(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   ~SqliteBackend() override {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(db_);
+    // A session still inside a transaction (the rollback failed) is not kept.
+    if (sqlite3_get_autocommit(db_)) SessionPool::Instance().Give(path_, db_);
+    else sqlite3_close_v2(db_);
   }
 
   ResultRows Run(const Text& sql) override {
@@ -89,13 +161,16 @@ class SqliteBackend : public Backend {
   }
 
   sqlite3* db_;
+  std::string path_;
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> OpenSqliteBackend(const Text& path) {
+  const std::string file = common::ToUtf8(path);
+  if (sqlite3* kept = SessionPool::Instance().Take(file)) return std::make_unique<SqliteBackend>(kept, file);
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(common::ToUtf8(path).c_str(), &db,
+  int rc = sqlite3_open_v2(file.c_str(), &db,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_extended_result_codes(db, 1);
   if (rc == SQLITE_OK) rc = RegisterTsqlCompat(db);
@@ -105,7 +180,7 @@ std::unique_ptr<Backend> OpenSqliteBackend(const Text& path) {
     sqlite3_close_v2(db);
     throw DatabaseError(message + u" (" + path + u")");
   }
-  return std::make_unique<SqliteBackend>(db);
+  return std::make_unique<SqliteBackend>(db, file);
 }
 
 }  // namespace order_service::db
