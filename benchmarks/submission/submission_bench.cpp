@@ -14,14 +14,14 @@
 #include <string>
 
 #include "common/numbers.h"
-#include "order_service/config_file.h"
-#include "order_service/console_host.h"
+#include "order_service/config/config_file.h"
+#include "order_service/host/console_host.h"
 #include "order_service/db/connection.h"
 #include "order_service/db/tsql_compat.h"
 #include "order_service/db/tsql_rewrite.h"
 #include "order_service/schema/schema_setup.h"
-#include "order_service/submission_statements.h"
-#include "order_service/wstd.h"
+#include "order_service/submission/submission_statements.h"
+#include "order_service/service/wstd.h"
 
 namespace {
 

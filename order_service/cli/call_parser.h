@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/script_error.h"
-#include "order_service/member_table.h"
+#include "order_service/service/member_table.h"
 
 namespace kvx {
 

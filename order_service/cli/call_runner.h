@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "order_service/cli/call_parser.h"
-#include "order_service/console_host.h"
-#include "order_service/wstd.h"
+#include "order_service/host/console_host.h"
+#include "order_service/service/wstd.h"
 
 namespace kvx {
 

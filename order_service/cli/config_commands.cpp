@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "order_service/cli/usage_error.h"
-#include "order_service/config_file.h"
-#include "order_service/native_files.h"
+#include "order_service/config/config_file.h"
+#include "order_service/config/native_files.h"
 
 namespace kvx {
 namespace {

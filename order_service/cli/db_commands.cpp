@@ -9,7 +9,7 @@
 #include "order_service/db/database_error.h"
 #include "order_service/schema/ddl_writer.h"
 #include "order_service/schema/schema_setup.h"
-#include "order_service/wstd.h"
+#include "order_service/service/wstd.h"
 
 namespace kvx {
 namespace {

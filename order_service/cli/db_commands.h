@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "order_service/host.h"
+#include "order_service/host/host.h"
 
 namespace kvx {
 

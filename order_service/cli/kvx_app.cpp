@@ -12,7 +12,7 @@
 #include "order_service/cli/db_commands.h"
 #include "order_service/cli/kvx_options.h"
 #include "order_service/cli/usage_error.h"
-#include "order_service/native_files.h"
+#include "order_service/config/native_files.h"
 
 namespace kvx {
 namespace {

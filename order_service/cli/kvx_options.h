@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "order_service/console_host.h"
+#include "order_service/host/console_host.h"
 
 namespace kvx {
 

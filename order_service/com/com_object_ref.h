@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <oaidl.h>
 
-#include "order_service/value.h"
+#include "order_service/service/value.h"
 
 namespace order_service::com {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "order_service/member_table.h"
+#include "order_service/service/member_table.h"
 
 namespace order_service::com {
 

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "order_service/value.h"
+#include "order_service/service/value.h"
 
 namespace order_service::com {
 

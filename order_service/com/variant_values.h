@@ -6,8 +6,8 @@
 #include <windows.h>
 #include <oaidl.h>
 
-#include "order_service/member_table.h"
-#include "order_service/value.h"
+#include "order_service/service/member_table.h"
+#include "order_service/service/value.h"
 
 namespace order_service::com {
 

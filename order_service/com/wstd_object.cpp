@@ -8,7 +8,7 @@
 
 #include "order_service/com/dispatch_glue.h"
 #include "order_service/com/module_state.h"
-#include "order_service/member_table.h"
+#include "order_service/service/member_table.h"
 
 namespace order_service::com {
 namespace {

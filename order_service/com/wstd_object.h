@@ -10,8 +10,8 @@
 #include <initializer_list>
 
 #include "kvx_idl.h"
-#include "order_service/win32_host.h"
-#include "order_service/wstd.h"
+#include "order_service/host/win32_host.h"
+#include "order_service/service/wstd.h"
 
 namespace order_service::com {
 

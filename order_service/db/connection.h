@@ -8,7 +8,7 @@
 #include "common/text.h"
 #include "order_service/db/database_error.h"
 #include "order_service/db/result_rows.h"
-#include "order_service/value.h"
+#include "order_service/service/value.h"
 
 namespace order_service::db {
 

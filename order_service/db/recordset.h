@@ -8,7 +8,7 @@
 #include "order_service/db/connection.h"
 #include "order_service/db/db_value.h"
 #include "order_service/db/result_rows.h"
-#include "order_service/value.h"
+#include "order_service/service/value.h"
 
 namespace order_service::db {
 

@@ -7,7 +7,7 @@
 
 #include "common/numbers.h"
 #include "order_service/schema/ddl_writer.h"
-#include "order_service/sql_text.h"
+#include "order_service/service/sql_text.h"
 #include "order_service/schema/product_columns.h"
 #include "order_service/schema/table_suffixes.h"
 

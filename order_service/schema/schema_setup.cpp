@@ -2,7 +2,7 @@
 #include "order_service/schema/schema_setup.h"
 
 #include "order_service/schema/ddl_writer.h"
-#include "order_service/sql_text.h"
+#include "order_service/service/sql_text.h"
 #include "order_service/schema/demo_data.h"
 
 namespace order_service::schema {

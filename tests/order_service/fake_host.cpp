@@ -5,8 +5,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "order_service/config_file.h"
-#include "order_service/native_files.h"
+#include "order_service/config/config_file.h"
+#include "order_service/config/native_files.h"
 
 namespace order_service {
 namespace fs = std::filesystem;

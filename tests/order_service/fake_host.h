@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "order_service/console_host.h"
-#include "order_service/host.h"
+#include "order_service/host/console_host.h"
+#include "order_service/host/host.h"
 
 namespace order_service {
 

@@ -1,6 +1,6 @@
 // The pack split of a box count, as a table including the counts at and
 // beyond ten packs, and its conversion failures.
-#include "order_service/box_packs.h"
+#include "order_service/submission/box_packs.h"
 
 #include <gtest/gtest.h>
 

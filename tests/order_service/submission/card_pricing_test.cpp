@@ -1,6 +1,6 @@
 // The business-card pricing pass and the finishing sum on price rows whose
 // figures make every slot distinguishable.
-#include "order_service/card_pricing.h"
+#include "order_service/submission/card_pricing.h"
 
 #include <gtest/gtest.h>
 

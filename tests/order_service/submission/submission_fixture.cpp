@@ -1,9 +1,6 @@
 // The SQLite order database of the submission tests.
 #include "tests/order_service/submission/submission_fixture.h"
 
-#include "order_service/config_file.h"
-#include "order_service/db/recordset.h"
-#include "order_service/schema/schema_setup.h"
 
 namespace order_service {
 namespace {
@@ -29,15 +26,10 @@ Text Num(float v) {
 }  // namespace
 
 void SubmissionDb::SetUp() {
-  db_path = host.windows_directory + u"/orders.db";
-  host.WriteConfigBytes(BuildConfigFile({u"sqlite:" + db_path, u"sa", u"pw", u"works", kOrders, kCustomers}));
-  w = std::make_unique<Wstd>(host);
-  ASSERT_TRUE(w->LoadCfgINI());
-  conn_str = w->ConnStr();
-
+  ServiceDb::SetUp();
+  if (HasFatalFailure()) return;
   db::Connection cn;
   cn.Open(conn_str);
-  schema::CreateServiceTables(cn, schema::Dialect::kSqlite, {kCustomers, kOrders}, {});
   const Text customer = Text(u"insert into ") + kCustomers + u" (客户代码,客户名称,会员级别,城市码,区域码) values ";
   cn.Execute(customer + u"('匿名客户','散客','零售','A0','B0')");
   cn.Execute(customer + u"('AB','博文印务','批发/B2/B3/B4','021','浦东')");
@@ -61,26 +53,8 @@ Text SubmissionDb::Call(Wstd& wstd, Submit& s) {
                         s.ProTYPE, s.LockPrice, s.HJGx, s.Mony, s.WAIX, s.Tones, s.JISHUAN, s.CHENBEN);
 }
 
-void SubmissionDb::Exec(const Text& sql) {
-  db::Connection cn;
-  cn.Open(conn_str);
-  cn.Execute(sql);
-  cn.Close();
-}
-
 std::vector<std::map<Text, Text>> SubmissionDb::Orders() {
-  db::Connection cn;
-  cn.Open(conn_str);
-  const db::ResultRows result = cn.Query(Text(u"select * from ") + kOrders + u" order by ID");
-  std::vector<std::map<Text, Text>> out;
-  for (const auto& row : result.rows) {
-    std::map<Text, Text> m;
-    for (size_t i = 0; i < result.columns.size(); ++i)
-      m[result.columns[i]] = row[i].IsNull() ? Text(u"NULL") : row[i].AsText(result.columns[i]);
-    out.push_back(std::move(m));
-  }
-  cn.Close();
-  return out;
+  return Rows(Text(u"select * from ") + kOrders + u" order by ID");
 }
 
 }  // namespace order_service

@@ -12,7 +12,7 @@
 #include "common/script_error.h"
 #include "order_service/com/dispatch_glue.h"
 #include "tests/order_service/fake_host.h"
-#include "order_service/wstd.h"
+#include "order_service/service/wstd.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "order_service/member_table.h"
+#include "order_service/service/member_table.h"
 
 namespace kvx_test {
 

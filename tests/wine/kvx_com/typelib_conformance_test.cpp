@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kvx_idl.h"
-#include "order_service/member_table.h"
+#include "order_service/service/member_table.h"
 #include "signature_text.h"
 #include "test_paths.h"
 
