@@ -1,7 +1,7 @@
 // Quoting and number checks for values joined into statement text.
-#include "order_service/sql_text.h"
+#include "order_service/service/sql_text.h"
 
-#include "order_service/messages.h"
+#include "order_service/service/messages.h"
 
 namespace order_service {
 namespace {
@@ -21,6 +21,22 @@ Text Quoted(std::u16string_view value) {
   Text out = u"'";
   out += common::Replace(value, u"'", u"''");
   out += u"'";
+  return out;
+}
+
+Text LikeLiteral(std::u16string_view value) {
+  Text escaped;
+  for (char16_t c : value) {
+    if (c == u'%' || c == u'_' || c == u'[' || c == u'\\') escaped += u'\\';
+    escaped += c;
+  }
+  return Quoted(escaped) + u" ESCAPE '\\'";
+}
+
+Text Bracketed(std::u16string_view name) {
+  Text out = u"[";
+  out += common::Replace(name, u"]", u"]]");
+  out += u"]";
   return out;
 }
 

@@ -27,6 +27,18 @@ class StatementValueError : public std::runtime_error {
 // database stores it exactly as typed.
 Text Quoted(std::u16string_view value);
 
+// value as a LIKE pattern that matches only itself: "%", "_", "[" and the
+// escape character "\" inside it are escaped, the quotes doubled, and the
+// ESCAPE clause follows ("'a\%b' ESCAPE '\'"). For the checks whose
+// answer decides what is written or deleted; read-only lookups keep their
+// wildcards and use Quoted.
+Text LikeLiteral(std::u16string_view value);
+
+// A name a caller supplies that becomes an identifier (a column or a table
+// name suffix): between "[" and "]", each "]" inside doubled, so whatever it
+// holds can only ever name a column or table.
+Text Bracketed(std::u16string_view name);
+
 // True when s is a decimal number as both SQL dialects read a bare literal:
 // optional sign, digits with an optional decimal point, optional exponent
 // with E; no spaces, no other characters.

@@ -33,5 +33,19 @@ TEST(BareNumber, AcceptsNumberTextsOnly) {
   }
 }
 
+TEST(LikeLiteral, EscapesEveryWildcardAndTheEscapeItself) {
+  EXPECT_EQ(LikeLiteral(u"AB"), u"'AB' ESCAPE '\\'");
+  EXPECT_EQ(LikeLiteral(u"%"), u"'\\%' ESCAPE '\\'");
+  EXPECT_EQ(LikeLiteral(u"[A-Z]_"), u"'\\[A-Z]\\_' ESCAPE '\\'");
+  EXPECT_EQ(LikeLiteral(u"a\\b"), u"'a\\\\b' ESCAPE '\\'");
+  EXPECT_EQ(LikeLiteral(u"O'K%"), u"'O''K\\%' ESCAPE '\\'");
+}
+
+TEST(Bracketed, DoublesClosingBrackets) {
+  EXPECT_EQ(Bracketed(u"单价"), u"[单价]");
+  EXPECT_EQ(Bracketed(u"a]b"), u"[a]]b]");
+  EXPECT_EQ(Bracketed(u"x] from t--"), u"[x]] from t--]");
+}
+
 }  // namespace
 }  // namespace order_service
