@@ -11,7 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$WINE_SCRIPTS/env.sh" "$BUILD_DIR" "$WINE_BITS"
 require_wine_loader
 if [ ! -x "$native_kvx" ] || [ ! -f "$extension" ]; then
-  echo "SKIP: the native kvx and kvx_tsql.so are not built (build the native preset first)" >&2
+  echo "SKIP: the native kvx and T-SQL extension are not built (build the native preset first)" >&2
   exit 77
 fi
 mkdir -p "$TEST_OUT"
