@@ -10,6 +10,7 @@ native_pkgs=(
   libsqlite3-dev sqlite3
   unixodbc unixodbc-dev odbcinst libsqliteodbc tdsodbc
   mingw-w64 mingw-w64-tools g++-mingw-w64-i686 g++-mingw-w64-x86-64
+  g++-i686-linux-gnu binutils
   wine wine64 libwine-dev
   xvfb xdotool x11-utils imagemagick fonts-wqy-microhei bsdextrautils
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn

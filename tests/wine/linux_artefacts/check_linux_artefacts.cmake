@@ -1,0 +1,70 @@
+# Checks, without running Wine, that a Windows build's tests reach Linux
+# artefacts of their own bitness: the T-SQL extension they hand the SQLite
+# ODBC driver is an ELF shared object of the build's architecture that exports
+# SQLite's extension entry point, and every test command of the build that
+# names a T-SQL extension names that one.
+# cmake -DREADELF=... -DEXTENSION=... -DARCH=i386|x86_64 -DBUILD_DIR=... -DSOURCE_DIR=... -P this
+foreach(v READELF EXTENSION ARCH BUILD_DIR SOURCE_DIR)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "check_linux_artefacts: ${v} is not set")
+  endif()
+endforeach()
+if(ARCH STREQUAL "i386")
+  set(want_class "ELF32")
+  set(want_machine "Intel 80386")
+else()
+  set(want_class "ELF64")
+  set(want_machine "Advanced Micro Devices X86-64")
+endif()
+
+if(NOT EXISTS "${EXTENSION}")
+  message(FATAL_ERROR "not ok: ${EXTENSION} is not built")
+endif()
+execute_process(COMMAND ${READELF} -h "${EXTENSION}" OUTPUT_VARIABLE header RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "not ok: ${EXTENSION} is not an ELF object")
+endif()
+foreach(want "Class:[ \t]+${want_class}" "Machine:[ \t]+${want_machine}" "Type:[ \t]+DYN")
+  if(NOT header MATCHES "${want}")
+    message(FATAL_ERROR "not ok: ${EXTENSION}: expected ${want} in\n${header}")
+  endif()
+endforeach()
+execute_process(COMMAND ${READELF} -W --dyn-syms "${EXTENSION}" OUTPUT_VARIABLE symbols)
+if(NOT symbols MATCHES "FUNC[ \t]+GLOBAL[ \t]+DEFAULT[ \t]+[0-9]+[ \t]+sqlite3_extension_init\n")
+  message(FATAL_ERROR "not ok: ${EXTENSION} does not export sqlite3_extension_init")
+endif()
+message(STATUS "ok ${EXTENSION}: ${want_class} ${want_machine} shared object exporting sqlite3_extension_init")
+
+# Every T-SQL extension a test command of this build names is this one.
+file(GLOB_RECURSE test_files "${BUILD_DIR}/tests/CTestTestfile.cmake" "${BUILD_DIR}/tests/*/CTestTestfile.cmake")
+set(named 0)
+foreach(f ${test_files})
+  file(STRINGS "${f}" lines REGEX "kvx_tsql")
+  foreach(line ${lines})
+    if(line MATCHES "check_linux_artefacts")  # this check itself
+      continue()
+    endif()
+    string(REGEX MATCHALL "[^ \"]*kvx_tsql[^ \"]*" paths "${line}")
+    foreach(p ${paths})
+      math(EXPR named "${named} + 1")
+      if(NOT p STREQUAL EXTENSION)
+        message(FATAL_ERROR "not ok: ${f} names ${p}, not ${EXTENSION}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(named EQUAL 0)
+  message(FATAL_ERROR "not ok: no test of ${BUILD_DIR} names a T-SQL extension")
+endif()
+message(STATUS "ok ${named} test arguments name it")
+
+# Test scripts and macros take the extension as an argument; none names a file of its own.
+file(GLOB_RECURSE sources "${SOURCE_DIR}/tests/wine/*.sh" "${SOURCE_DIR}/tests/wine/*.vbs"
+     "${SOURCE_DIR}/tests/wine/*.cpp" "${SOURCE_DIR}/scripts/wine/*.sh")
+foreach(f ${sources})
+  file(STRINGS "${f}" hits REGEX "kvx_tsql[_a-z0-9]*\\.so")
+  if(hits)
+    message(FATAL_ERROR "not ok: ${f} names a T-SQL extension itself: ${hits}")
+  endif()
+endforeach()
+message(STATUS "ok no test script names an extension of its own")
