@@ -43,8 +43,18 @@ MemberSpec Method(const char16_t* name, int32_t dispid, ValueType result,
   return MemberSpec{name, dispid, MemberKind::Method, result, std::move(params), std::move(call), {}, {}};
 }
 
-// Members whose methods are not built yet fail the call with E_NOTIMPL.
-Value NotBuilt(Wstd&, std::vector<Value>&) { throw common::ScriptError::NotImplemented(); }
+// Typed access to the arguments of a call, by position.
+struct Args {
+  std::vector<Value>& a;
+  Text& text(size_t i) { return std::get<Text>(a[i]); }
+  VariantArray& array(size_t i) {
+    auto& held = std::get<std::shared_ptr<VariantArray>>(a[i]);
+    if (!held) held = std::make_shared<VariantArray>();
+    return *held;
+  }
+  template <typename T>
+  T as(size_t i) { return std::get<T>(a[i]); }
+};
 
 std::vector<MemberSpec> BuildTable() {
   std::vector<MemberSpec> t;
@@ -74,35 +84,72 @@ std::vector<MemberSpec> BuildTable() {
                      }));
   t.push_back(Method(u"LoadCfgINI", 0x60030004, VT::Boolean, {},
                      [](Wstd& w, std::vector<Value>&) -> Value { return w.LoadCfgINI(); }));
-  t.push_back(Method(u"WSGetuserPon", 0x60030006, VT::String, Strings({u"kwd"}), NotBuilt));
-  t.push_back(Method(u"GetHideuser", 0x60030007, VT::String, Strings({u"HidU"}), NotBuilt));
+  t.push_back(Method(u"WSGetuserPon", 0x60030006, VT::String, Strings({u"kwd"}),
+                     [](Wstd& w, std::vector<Value>& a) -> Value { return w.WSGetuserPon(Args{a}.text(0)); }));
+  t.push_back(Method(u"GetHideuser", 0x60030007, VT::String, Strings({u"HidU"}),
+                     [](Wstd& w, std::vector<Value>& a) -> Value { return w.GetHideuser(Args{a}.text(0)); }));
   t.push_back(Method(u"WSView", 0x60030009, VT::None,
-                     {P(u"kwd", VT::String), P(u"KwdR", VT::VariantArray)}, NotBuilt));
+                     {P(u"kwd", VT::String), P(u"KwdR", VT::VariantArray)},
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       Args x{a};
+                       w.WSView(x.text(0), x.array(1));
+                       return {};
+                     }));
   t.push_back(Method(u"HELPView", 0x6003000A, VT::None,
-                     {P(u"kwd", VT::String), P(u"KwdR", VT::VariantArray)}, NotBuilt));
-  t.push_back(Method(u"Code2Names", 0x6003000B, VT::String, Strings({u"kwd"}), NotBuilt));
-  t.push_back(Method(u"DELrecd", 0x6003000C, VT::Boolean, Strings({u"kwd"}), NotBuilt));
+                     {P(u"kwd", VT::String), P(u"KwdR", VT::VariantArray)},
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       Args x{a};
+                       w.HELPView(x.text(0), x.array(1));
+                       return {};
+                     }));
+  t.push_back(Method(u"Code2Names", 0x6003000B, VT::String, Strings({u"kwd"}),
+                     [](Wstd& w, std::vector<Value>& a) -> Value { return w.Code2Names(Args{a}.text(0)); }));
+  t.push_back(Method(u"DELrecd", 0x6003000C, VT::Boolean, Strings({u"kwd"}),
+                     [](Wstd& w, std::vector<Value>& a) -> Value { return w.DELrecd(Args{a}.text(0)); }));
   t.push_back(Method(u"REGSQL_User", 0x6003000D, VT::String,
                      Join(Strings({u"UserName", u"UseCode", u"Pwd", u"TEL", u"ADDs", u"human",
                                    u"WULIU", u"VIP", u"QQMSN", u"City", u"Area", u"Server"}),
                           {Opt(u"AutoBC", VT::Boolean, false)}),
-                     NotBuilt));
-  t.push_back(Method(u"GetPvcInfo", 0x6003000E, VT::String, {}, NotBuilt));
-  t.push_back(Method(u"GetTZZInfo", 0x6003000F, VT::String, {}, NotBuilt));
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       Args x{a};
+                       return w.REGSQL_User(x.text(0), x.text(1), x.text(2), x.text(3), x.text(4),
+                                            x.text(5), x.text(6), x.text(7), x.text(8), x.text(9),
+                                            x.text(10), x.text(11), x.as<bool>(12));
+                     }));
+  t.push_back(Method(u"GetPvcInfo", 0x6003000E, VT::String, {},
+                     [](Wstd& w, std::vector<Value>&) -> Value { return w.GetPvcInfo(); }));
+  t.push_back(Method(u"GetTZZInfo", 0x6003000F, VT::String, {},
+                     [](Wstd& w, std::vector<Value>&) -> Value { return w.GetTZZInfo(); }));
   t.push_back(Method(u"ReadSQL_CaseTJYP", 0x60030010, VT::String,
                      Join(Strings({u"PDU_Name", u"SuM", u"ListNames"}),
                           {P(u"TYPES", VT::Int16), P(u"HG", VT::String), P(u"User", VT::String),
                            Opt(u"ks", VT::String, Text()), Opt(u"ZW", VT::String, Text())}),
-                     NotBuilt));
-  t.push_back(Method(u"GetBGJpriceType", 0x60030011, VT::String, Strings({u"ST", u"Inp"}), NotBuilt));
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       Args x{a};
+                       return w.ReadSQL_CaseTJYP(x.text(0), x.text(1), x.text(2), x.as<int16_t>(3),
+                                                 x.text(4), x.text(5), x.text(6), x.text(7));
+                     }));
+  t.push_back(Method(u"GetBGJpriceType", 0x60030011, VT::String, Strings({u"ST", u"Inp"}),
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       Args x{a};
+                       return w.GetBGJpriceType(x.text(0), x.text(1));
+                     }));
   t.push_back(Method(u"GetVIP", 0x60030012, VT::String,
                      {P(u"ST", VT::String), P(u"P", VT::Int32)},
                      [](Wstd& w, std::vector<Value>& a) -> Value {
                        return w.GetVIP(std::get<Text>(a[0]), std::get<int32_t>(a[1]));
                      }));
-  t.push_back(Method(u"LoadVIPs", 0x60030013, VT::None, {P(u"RE", VT::VariantArray)}, NotBuilt));
+  t.push_back(Method(u"LoadVIPs", 0x60030013, VT::None, {P(u"RE", VT::VariantArray)},
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       w.LoadVIPs(Args{a}.array(0));
+                       return {};
+                     }));
   t.push_back(Method(u"DMpaperEX", 0x60030015, VT::String,
-                     Strings({u"Codes", u"ks", u"Kg", u"Counts", u"DSM"}), NotBuilt));
+                     Strings({u"Codes", u"ks", u"Kg", u"Counts", u"DSM"}),
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       Args x{a};
+                       return w.DMpaperEX(x.text(0), x.text(1), x.text(2), x.text(3), x.text(4));
+                     }));
   t.push_back(Method(u"GetLong", 0x60030016, VT::Int32, {P(u"X", VT::Double)},
                      [](Wstd& w, std::vector<Value>& a) -> Value {
                        return w.GetLong(std::get<double>(a[0]));
@@ -110,17 +157,32 @@ std::vector<MemberSpec> BuildTable() {
   t.push_back(Method(u"UsePaper", 0x60030018, VT::String,
                      Join(Strings({u"User", u"Ptype", u"Pname"}),
                           {P(u"Counts", VT::Int32), P(u"BANNo", VT::String), P(u"ks", VT::String)}),
-                     NotBuilt));
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       Args x{a};
+                       return w.UsePaper(x.text(0), x.text(1), x.text(2), x.as<int32_t>(3), x.text(4),
+                                         x.text(5));
+                     }));
   t.push_back(Method(u"PBinfoReJ", 0x60030019, VT::String,
                      Join(Strings({u"BC", u"CNPY", u"Use", u"BCD", u"DT", u"ct", u"ks", u"kz",
                                    u"dzs", u"JXIN"}),
                           {Opt(u"Pprc", VT::Single, 0.0f), Opt(u"CVD", VT::Boolean, false)}),
-                     NotBuilt));
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       Args x{a};
+                       return w.PBinfoReJ(x.text(0), x.text(1), x.text(2), x.text(3), x.text(4),
+                                          x.text(5), x.text(6), x.text(7), x.text(8), x.text(9),
+                                          x.as<float>(10), x.as<bool>(11));
+                     }));
   t.push_back(Method(u"PaperSAVING", 0x6003001A, VT::Single,
                      Join(Strings({u"User", u"Ptype", u"Pname"}), {P(u"Pcount", VT::Int32)}),
-                     NotBuilt));
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       Args x{a};
+                       return w.PaperSAVING(x.text(0), x.text(1), x.text(2), x.as<int32_t>(3));
+                     }));
   t.push_back(Method(u"PBinfoCHK", 0x6003001B, VT::String, Strings({u"CNPY", u"ct", u"JXIN"}),
-                     NotBuilt));
+                     [](Wstd& w, std::vector<Value>& a) -> Value {
+                       Args x{a};
+                       return w.PBinfoCHK(x.text(0), x.text(1), x.text(2));
+                     }));
   t.push_back(Method(u"GetKWD", 0x6003001C, VT::String,
                      {P(u"ST", VT::String), P(u"P", VT::Int32), Opt(u"SNC", VT::String, Text(u"-"))},
                      [](Wstd& w, std::vector<Value>& a) -> Value {

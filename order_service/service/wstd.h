@@ -55,6 +55,45 @@ class Wstd {
                  const Text& BarCodes, const Text& ProTYPE, bool LockPrice, const Text& HJGx,
                  float Mony, const Text& WAIX, float Tones, bool JISHUAN, float CHENBEN = 0);
 
+  // Price lookups (prices/).
+  // The two figures of one product at one quantity for one customer, "a|b".
+  Text ReadSQL_CaseTJYP(const Text& PDU_Name, const Text& SuM, const Text& ListNames, int16_t TYPES,
+                        const Text& HG, const Text& User, const Text& ks = Text(),
+                        const Text& ZW = Text());
+  // The rate of a tier list that applies to a quantity.
+  Text GetBGJpriceType(const Text& ST, const Text& Inp) const;
+  // A flyer run's selling and second figures, "N|P".
+  Text DMpaperEX(const Text& Codes, const Text& ks, const Text& Kg, const Text& Counts,
+                 const Text& DSM);
+  // Every customer level the price tables know, into RE (1..n).
+  void LoadVIPs(VariantArray& RE);
+  // The options and quantities of the PVC card sheet and of the box sheet.
+  Text GetPvcInfo();
+  Text GetTZZInfo();
+
+  // Customers (customers/).
+  Text REGSQL_User(const Text& UserName, const Text& UseCode, const Text& Pwd, const Text& TEL,
+                   const Text& ADDs, const Text& human, const Text& WULIU, const Text& VIP,
+                   const Text& QQMSN, const Text& City, const Text& Area, const Text& Server,
+                   bool AutoBC = false);
+  Text WSGetuserPon(const Text& kwd);
+  Text GetHideuser(const Text& HidU);
+  Text Code2Names(const Text& kwd);
+
+  // The day's orders (orders/).
+  void WSView(const Text& kwd, VariantArray& KwdR);
+  void HELPView(const Text& kwd, VariantArray& KwdR);
+  bool DELrecd(Text& kwd);
+
+  // Paper stock and plate records (stock/).
+  float PaperSAVING(const Text& User, const Text& Ptype, const Text& Pname, int32_t Pcount);
+  Text UsePaper(const Text& User, const Text& Ptype, const Text& Pname, int32_t Counts,
+                const Text& BANNo, const Text& ks);
+  Text PBinfoCHK(const Text& CNPY, const Text& ct, const Text& JXIN);
+  Text PBinfoReJ(const Text& BC, const Text& CNPY, const Text& Use, const Text& BCD, const Text& DT,
+                 const Text& ct, const Text& ks, const Text& kz, const Text& dzs, const Text& JXIN,
+                 float Pprc = 0, bool CVD = false);
+
   Text GetVIP(const Text& ST, int32_t P) const;
   Text GetKWD(const Text& ST, int32_t P, const Text& SNC = u"-") const;
   int32_t GetLong(double X) const;
