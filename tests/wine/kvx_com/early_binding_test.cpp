@@ -108,9 +108,13 @@ TEST_F(EarlyBinding, ReportsFailuresWithErrorInfo) {
   LONG rounded = 0;
   EXPECT_EQ(wstd_->GetLong(&x, &rounded), static_cast<HRESULT>(0x800A0006));
   EXPECT_EQ(ErrorDescription(), L"Overflow");
+  BSTR a = SysAllocString(L"a"), b = SysAllocString(L"b"), c = SysAllocString(L"c");
   BSTR got = nullptr;
-  EXPECT_EQ(wstd_->GetPvcInfo(&got), E_NOTIMPL);
+  EXPECT_EQ(wstd_->PBinfoCHK(&a, &b, &c, &got), E_NOTIMPL);
   EXPECT_EQ(got, nullptr);
+  SysFreeString(a);
+  SysFreeString(b);
+  SysFreeString(c);
 }
 
 TEST_F(EarlyBinding, ModuleCanUnloadOnlyWithoutObjectsAndLocks) {

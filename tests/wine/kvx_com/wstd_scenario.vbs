@@ -75,7 +75,7 @@ r = w.GetLong(3E9)
 CheckEqual Err.Number, CLng(6), "GetLong beyond the 32-bit range raises Overflow"
 CheckEqual Err.Description, "Overflow", "the overflow's description"
 Err.Clear
-r = w.GetPvcInfo
+r = w.PBinfoCHK("a", "b", "c")
 CheckEqual Err.Number, &H80004001, "a member not built yet raises E_NOTIMPL"
 Err.Clear
 r = w.NoSuchMember
