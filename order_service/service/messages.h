@@ -28,6 +28,16 @@ inline constexpr char16_t kOrderAlreadySubmitted[] = u"该用户名已经被登�
 inline constexpr char16_t kSubmitFailedBefore[] = u"提交订单数据失败！ 请确认填写正确。 [";
 inline constexpr char16_t kSubmitFailedAfter[] = u"]";
 
+// DMpaperEX: a sheet count that cannot be split into batches; the box, its
+// caption, and the result after it.
+inline constexpr char16_t kFlyerCountNotStandard[] = u"张数不标准，检查后重试！";
+inline constexpr char16_t kFlyerCountCaption[] = u"提交错误";
+inline constexpr char16_t kFlyerCountResult[] = u"ERR";
+// LoadVIPs: any failure after the configuration; the error's description follows.
+inline constexpr char16_t kLevelListFailed[] = u"加载客户级别失败！ ";
+// GetPvcInfo and GetTZZInfo: any failure; the error's description follows.
+inline constexpr char16_t kSheetOptionsFailed[] = u"PVC卡基本资料获取失败！   ";
+
 // Description of the error raised when a value that goes into a statement
 // bare is not a plain number; the value follows.
 inline constexpr char16_t kBareValueNotNumber[] = u"Not a number where the statement needs one: ";
