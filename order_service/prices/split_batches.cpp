@@ -3,10 +3,9 @@
 
 #include <cstdint>
 #include <exception>
-#include <string>
+#include <vector>
 
-#include "common/numbers.h"
-#include "order_service/service/sql_text.h"
+#include "order_service/service/standard_sizes.h"
 
 namespace order_service {
 namespace {
@@ -25,33 +24,16 @@ constexpr int kMaxBatches = 10;
 }  // namespace
 
 Text SplitBatches(std::u16string_view count) {
-  // The count converts as a whole to a whole number; anything else is no count.
-  if (!IsNumberText(common::TrimSpaces(count))) return kBatchListError;
-  int32_t n = 0;
+  static const std::vector<int32_t> sizes = [] {
+    std::vector<int32_t> out;
+    for (const Batch& b : kBatches) out.push_back(b.sheets);
+    return out;
+  }();
   try {
-    n = common::ToLong(common::NumericValue(count));
+    return SplitIntoSizes(WholeCount(count), sizes, kMaxBatches);
   } catch (const std::exception&) {
-    return kBatchListError;  // outside the 32-bit range
+    return kBatchListError;  // no number, or outside the 32-bit range
   }
-
-  Text list;
-  size_t kept = 0;  // the list up to its last non-zero batch
-  for (int i = 0; i < kMaxBatches; ++i) {
-    int32_t a = 0;
-    for (const Batch& b : kBatches)
-      if (b.sheets <= n) {
-        a = b.sheets;
-        break;
-      }
-    n -= a;
-    if (i > 0) list += u',';
-    const std::string digits = std::to_string(a);
-    list.append(digits.begin(), digits.end());
-    if (a != 0) kept = list.size();
-  }
-  // Zero batches at the end go; all zero leaves the single item "0".
-  if (kept == 0) return u"0";
-  return list.substr(0, kept);
 }
 
 int BatchSlot(std::u16string_view item) {
