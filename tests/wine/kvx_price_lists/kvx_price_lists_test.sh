@@ -19,6 +19,12 @@ wait "$dismisser" || fail "the message box titled 提交错误 appears"
 ok "the message box titled 提交错误 appears and is dismissed"
 [ "$status" = 0 ] || fail "the price lists scenario"
 
+# The quantity mark reached the macro as U+0394 GREEK CAPITAL LETTER DELTA.
+reported="$TEST_OUT/price_lists_scenario.result.txt.utf8"
+grep -qx "GetPvcInfo=白卡PVC|透明PVC|磨砂PVC|金卡PVC"$'\xce\x94'"1000张"$'\xce\x94'"100张"$'\xce\x94'"200张"$'\xce\x94'"500张" "$reported" \
+  || fail "GetPvcInfo marks each quantity with U+0394"
+ok "GetPvcInfo marks each quantity with U+0394"
+
 # With no level row, LoadVIPs leaves the macro's array exactly as it was.
 native sql "delete from Customers_Price" >/dev/null || fail "the level table is emptied"
 "$WINE_SCRIPTS/cscript.sh" "$BUILD_DIR" "$WINE_BITS" "$WINE_TEST_LIB" "$here/untouched_levels.vbs" "$TEST_OUT" \

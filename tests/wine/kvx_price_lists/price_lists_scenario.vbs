@@ -1,6 +1,6 @@
 ' The price lookups as a CorelDRAW macro calls them, on the demo print works:
 ' flyer runs, the level list into the macro's own array, both price sheets.
-Dim w, r, codes, ks, kg, counts, dsm, a, i, delta
+Dim w, r, codes, ks, kg, counts, dsm, i
 Set w = CreateObject("VORE.WSTD")
 
 ' A flyer run of 17,500 sheets (10000+5000+2000+500) at 同行价, then for a new
@@ -55,18 +55,16 @@ w.LoadVIPs b
 CheckEqual UBound(b), CLng(3), "an empty Array() comes back with the levels"
 CheckEqual b(1) & b(2) & b(3), levels(1) & levels(2) & levels(3), "the same levels in the same order"
 
-' Both price sheets: option columns, then Δ (U+0394) and each quantity.
-delta = ChrW(&H394)
+' Both price sheets: option columns, then Δ (U+0394) and each quantity in the
+' order the database returns the rows. The texts are reported as they came, so
+' the harness checks the character's code (this cscript has no AscW or ChrW).
 r = w.GetPvcInfo()
-Check Left(r, Len("白卡PVC|透明PVC|磨砂PVC|金卡PVC" & delta)) = "白卡PVC|透明PVC|磨砂PVC|金卡PVC" & delta, _
-  "GetPvcInfo lists the PVC options, then Δ: " & r
-CheckEqual CLng(Len(r) - Len(Replace(r, delta, ""))), CLng(4), "GetPvcInfo lists four quantities in sheets"
-Check InStr(r, delta & "500张") > 0 And InStr(r, "#") = 0, "the quantity rows in sheets, no level row, no finishing"
-CheckEqual CLng(AscW(Mid(r, InStr(r, delta), 1))), CLng(&H394), "the quantity mark is U+0394"
+Report "GetPvcInfo=" & r
+CheckEqual r, "白卡PVC|透明PVC|磨砂PVC|金卡PVCΔ1000张Δ100张Δ200张Δ500张", _
+  "GetPvcInfo lists the PVC options, then Δ and the quantities in sheets (no level rows, no finishing)"
 CheckEqual w.cn.State, CLng(1), "GetPvcInfo leaves the connection open"
 r = w.GetTZZInfo()
-Check Left(r, Len("珠光纸名片|刚古纸名片|莱妮纸名片|牛皮纸名片" & delta)) = "珠光纸名片|刚古纸名片|莱妮纸名片|牛皮纸名片" & delta, _
-  "GetTZZInfo lists the box-sheet options, then Δ: " & r
-CheckEqual CLng(Len(r) - Len(Replace(r, delta, ""))), CLng(4), "GetTZZInfo lists four quantities in boxes"
-Check InStr(r, delta & "10盒") > 0 And InStr(r, "#") = 0, "the quantity rows in boxes, no level row"
+Report "GetTZZInfo=" & r
+CheckEqual r, "珠光纸名片|刚古纸名片|莱妮纸名片|牛皮纸名片Δ10盒Δ1盒Δ2盒Δ5盒", _
+  "GetTZZInfo lists the box-sheet options, then Δ and the quantities in boxes"
 Finish
