@@ -8,7 +8,8 @@
 namespace order_service {
 
 // The flyer prices at 157g of level 批发 with DSM 单面, slot 0 (500 sheets) to
-// slot 5 (10000 sheets). 零售 is twice them, the second-figure table half.
+// slot 5 (10000 sheets); 批发 without DSM three times them, 零售单面 twice,
+// and the second-figure table half of each.
 inline constexpr float kWholesaleFlyer[6] = {10, 20, 30, 40, 60, 100};
 
 class PriceListDb : public ServiceDb {
