@@ -13,6 +13,7 @@
 #include "order_service/service/shared_routines.h"
 #include "order_service/service/sql_text.h"
 #include "order_service/service/wstd.h"
+#include "order_service/submission/price_level.h"
 #include "order_service/submission/submission_statements.h"
 
 namespace order_service {
@@ -20,8 +21,6 @@ namespace {
 
 namespace st = statements;
 
-// A level item starting with this marks a newly added customer: no level yet.
-constexpr char16_t kNewCustomerPrefix[] = u"新增";
 // The divisor of the ks multiplier: a batch price counts ceil(16 / ks) times.
 constexpr double kSheetsPerMultiplier = 16;
 // The result of every failure other than the named ones.
@@ -34,22 +33,6 @@ float SingleOf(const db::DbValue& cell, std::u16string_view column) {
   if (const auto* text = std::get_if<Text>(&cell.v))
     if (!IsNumberText(common::TrimSpaces(*text))) throw common::ScriptError::TypeMismatch();
   return common::ToSingle(cell.AsDouble(column));
-}
-
-// Sets the object's level for the customer, falling back to the anonymous
-// customer's whole level when the customer has none or is newly added.
-void ResolveFlyerLevel(Wstd& w, db::Connection& cn, db::Recordset& rs, const Text& code) {
-  Text& level = w.VipLevel();
-  level.clear();
-  rs.Open(st::CustomerLevel(w.ListUser, code), cn);
-  if (rs.RecordCount() > 0)
-    level = GetVIP(common::TrimSpaces(rs.Field(st::kLevelColumn).AsText(st::kLevelColumn)), 1);
-  rs.Close();
-  if (common::Left(level, 2) == kNewCustomerPrefix) level.clear();
-  if (!level.empty()) return;
-  rs.Open(st::AnonymousLevel(w.ListUser), cn);
-  if (rs.RecordCount() > 0) level = common::TrimSpaces(rs.Field(st::kLevelColumn).AsText(st::kLevelColumn));
-  rs.Close();
 }
 
 // Loads slots 0 to 5 from the first row of the level's flyer prices in
@@ -99,7 +82,7 @@ Text Wstd::DMpaperEX(const Text& Codes, const Text& ks, const Text& Kg, const Te
     rs->Close();
     if (!registered) return messages::kNotRegisteredBefore + code + messages::kNotRegisteredAfter;
 
-    ResolveFlyerLevel(*this, *conn, *rs, code);
+    ResolvePriceLevel(*this, *conn, *rs, code);
 
     LoadFlyerSlots(*this, *conn, *rs, st::kFlyerSalePrices, Kg, DSM);
     // The count is split only after the selling row is read: a missing row
