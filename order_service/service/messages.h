@@ -28,6 +28,10 @@ inline constexpr char16_t kOrderAlreadySubmitted[] = u"该用户名已经被登�
 inline constexpr char16_t kSubmitFailedBefore[] = u"提交订单数据失败！ 请确认填写正确。 [";
 inline constexpr char16_t kSubmitFailedAfter[] = u"]";
 
+// ReadSQL_CaseTJYP: the configuration file could not be loaded (the text
+// order submission gives).
+inline constexpr const auto& kLookupConfigError = kSubmitConfigError;
+
 // Description of the error raised when a value that goes into a statement
 // bare is not a plain number; the value follows.
 inline constexpr char16_t kBareValueNotNumber[] = u"Not a number where the statement needs one: ";
