@@ -41,7 +41,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     "#"* | "") ;;
     *) block+="$line"$'\n' ;;
   esac
-done <"$script"
+done < <(cat "$script" "$root/scripts/demo_prices.kvx")
 flush
 
 echo
