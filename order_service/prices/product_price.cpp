@@ -1,6 +1,7 @@
 // ReadSQL_CaseTJYP: a product's two price figures in four price types — the
 // selling figure and the figure of the twin sheet (or the sticker's purchase
 // row) — joined by "|".
+#include <array>
 #include <exception>
 #include <memory>
 
@@ -47,6 +48,25 @@ float WithFinishings(const db::Recordset& rs, const Text& product, const Text& H
     if (HasToken(name, HG))
       figure = common::ToSingle(double(figure) + CellFigure(rs, Text(st::kFinishingPrefix) + name));
   return figure;
+}
+
+// The selling and twin figures of a product with its requested finishings,
+// from the row keyed `key` of the caller-named sheet and of its twin.
+struct Figures {
+  float a, b;
+};
+template <size_t N>
+Figures SheetFigures(db::Connection& cn, db::Recordset& rs, const Text& customers, const Text& suffix,
+                     const Text& twin_suffix, const Text& key, const Text& product, const Text& HG,
+                     const std::array<const char16_t*, N>& finishings) {
+  Figures f{};
+  rs.Open(st::SheetRow(customers, suffix, key), cn);
+  f.a = WithFinishings(rs, product, HG, finishings);
+  rs.Close();
+  rs.Open(st::TwinSheetRow(customers, twin_suffix, key), cn);
+  f.b = WithFinishings(rs, product, HG, finishings);
+  rs.Close();
+  return f;
 }
 
 // figure × ks × ZW rounded to two decimals, as type 3 stores it.
@@ -107,26 +127,17 @@ Text Wstd::ReadSQL_CaseTJYP(const Text& PDU_Name, const Text& SuM, const Text& L
         break;
       }
       case 2: {
-        const Text key = SuM + KeySuffix(level, 4);
-        rs->Open(st::SheetRow(ListUser, ListNames, key), *conn);
-        const float a = WithFinishings(*rs, PDU_Name, HG, st::kSecondTypeFinishings);
-        rs->Close();
-        rs->Open(st::TwinSheetRow(ListUser, st::kSecondTypeSecond, key), *conn);
-        const float b = WithFinishings(*rs, PDU_Name, HG, st::kSecondTypeFinishings);
-        rs->Close();
+        const Figures f = SheetFigures(*conn, *rs, ListUser, ListNames, st::kSecondTypeSecond, SuM + KeySuffix(level, 4),
+                                       PDU_Name, HG, st::kSecondTypeFinishings);
         conn->Close();
-        result = TwoDecimalFigures(a, b);
+        result = TwoDecimalFigures(f.a, f.b);
         break;
       }
       case 3: {
-        const Text key = SuM + KeySuffix(level, 1);
+        const Figures f = SheetFigures(*conn, *rs, ListUser, ListNames, st::kThirdTypeSecond, SuM + KeySuffix(level, 1),
+                                       PDU_Name, HG, st::kThirdTypeFinishings);
         const double ks_value = common::NumericValue(ks), ZW_value = common::NumericValue(ZW);
-        rs->Open(st::SheetRow(ListUser, ListNames, key), *conn);
-        const float a = ScaledToCents(WithFinishings(*rs, PDU_Name, HG, st::kThirdTypeFinishings), ks_value, ZW_value);
-        rs->Close();
-        rs->Open(st::TwinSheetRow(ListUser, st::kThirdTypeSecond, key), *conn);
-        const float b = ScaledToCents(WithFinishings(*rs, PDU_Name, HG, st::kThirdTypeFinishings), ks_value, ZW_value);
-        rs->Close();
+        const float a = ScaledToCents(f.a, ks_value, ZW_value), b = ScaledToCents(f.b, ks_value, ZW_value);
         conn->Close();
         result = common::SingleText(a) + kFigureSeparator + common::SingleText(b);
         break;
