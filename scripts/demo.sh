@@ -41,7 +41,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     "#"* | "") ;;
     *) block+="$line"$'\n' ;;
   esac
-done < <(cat "$script" "$root/scripts/demo_price_lists.kvx")
+done < <(cat "$script" "$root/scripts/demo_prices.kvx" "$root/scripts/demo_price_lists.kvx")
 flush
 
 echo
