@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "common/numbers.h"
-#include "common/script_error.h"
 #include "order_service/db/connection.h"
 #include "order_service/db/database_error.h"
 #include "order_service/db/recordset.h"
