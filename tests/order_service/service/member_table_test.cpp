@@ -113,7 +113,9 @@ TEST(MemberTable, CallsReachTheServiceObject) {
 TEST(MemberTable, MethodsNotBuiltYetFailAsNotImplemented) {
   FakeHost host;
   Wstd w(host);
-  const std::set<std::u16string> built = {u"LoadCfgINI", u"GetVIP", u"GetLong", u"GetKWD", u"WStoudiEX"};
+  const std::set<std::u16string> built = {u"LoadCfgINI", u"GetVIP",      u"GetLong",     u"GetKWD",
+                                          u"WStoudiEX",  u"REGSQL_User", u"WSGetuserPon", u"GetHideuser",
+                                          u"Code2Names", u"WSView",      u"HELPView",     u"DELrecd"};
   for (const MemberSpec& m : Members()) {
     if (m.kind != MemberKind::Method || built.count(m.name)) continue;
     std::vector<Value> args = ArgsFor(m);
