@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The front desk through KVX.dll under Wine: the native kvx builds the demo
+# database, the Windows kvx writes a configuration that reaches it through
+# ODBC, a VBScript macro registers, looks up, lists and withdraws, the
+# "已被注册" box is found by its caption, photographed and dismissed, and the
+# stored rows are read back. Skipped (77) when the native build is missing.
+# Usage: kvx_front_desk_test.sh KVX.dll kvx.exe NATIVE_KVX EXTENSION.so   (environment: add_wine_script_test)
+set -euo pipefail
+dll=$1 kvx=$2 native_kvx=$3 extension=$4
+here=$(cd "$(dirname "$0")" && pwd)
+source "$WINE_SCRIPTS/env.sh" "$BUILD_DIR" "$WINE_BITS"
+require_wine_loader
+if [ ! -x "$native_kvx" ] || [ ! -f "$extension" ]; then
+  echo "SKIP: the native kvx and T-SQL extension are not built (build the native preset first)" >&2
+  exit 77
+fi
+mkdir -p "$TEST_OUT"
+config="$WINEPREFIX/drive_c/windows/Qconfig.ini"
+fail() { echo "not ok $*" >&2; exit 1; }
+ok() { echo "ok $*"; }
+cleanup() {
+  rm -f "$config"
+  "$WINE_SCRIPTS/regsvr.sh" "$BUILD_DIR" "$WINE_BITS" -u "$dll" >/dev/null 2>&1 || true
+}
+trap cleanup EXIT
+
+# The demo print works in a fresh SQLite file, built by the native tool.
+db="$TEST_OUT/orders.db"
+native_windir="$TEST_OUT/native-windows"
+rm -rf "$db" "$native_windir"
+mkdir -p "$native_windir"
+native() { "$native_kvx" --windir "$native_windir" "$@"; }
+native config write --server "sqlite:$db" --user demo --password demo --database demo \
+  --orders Orders --customers Customers >/dev/null
+native db init --demo >/dev/null || fail "kvx db init --demo builds the demo database"
+ok "the demo database is built"
+
+"$WINE_SCRIPTS/regsvr.sh" "$BUILD_DIR" "$WINE_BITS" "$dll" || fail "regsvr32 registers KVX.dll"
+"$WINE_SCRIPTS/run.sh" "$BUILD_DIR" "$WINE_BITS" "$kvx" --windir 'C:\windows' config write \
+  --server "odbc:Driver=SQLite3;Database=$db;LoadExt=$extension" --user demo --password demo \
+  --database demo --orders Orders --customers Customers >/dev/null \
+  || fail "kvx writes the ODBC configuration into the prefix's Windows directory"
+
+"$WINE_SCRIPTS/dismiss.sh" "$BUILD_DIR" "$WINE_BITS" "已被注册" "$TEST_OUT/name_taken.png" 90 &
+dismisser=$!
+status=0
+"$WINE_SCRIPTS/cscript.sh" "$BUILD_DIR" "$WINE_BITS" "$WINE_TEST_LIB" "$here/front_desk_scenario.vbs" "$TEST_OUT" \
+  || status=$?
+wait "$dismisser" || fail "the message box titled 已被注册 appears"
+ok "the message box titled 已被注册 appears and is dismissed"
+[ "$status" = 0 ] || fail "the front-desk scenario"
+
+# The rows the macro left, read back through the native layer.
+expected=$(printf '%s\n' \
+  $'客户名称\t客户代码\t联系地址\t会员级别' \
+  $'东方文印\t东方文印\t杭州市滨江区江南大道1号\t同行价' \
+  $'D0009老王图文\tD0009老王图文\t杭州市滨江区江南大道1号\t同行价' \
+  $'O\'Neil设计\tO\'Neil设计\t\t零售价')
+actual=$(native sql "select 客户名称,客户代码,联系地址,会员级别 from Customers where 序号 > 7 order by 序号")
+if [ "$actual" != "$expected" ]; then
+  diff <(echo "$expected") <(echo "$actual") >&2 || true
+  fail "the customer table holds exactly the registered customers"
+fi
+ok "the customer table holds exactly the registered customers"
+actual=$(native sql "select 客户代码,订单编号 from Orders where 客户代码 like '东方%' order by ID")
+[ "$actual" = $'客户代码\t订单编号\n东方文印\t1002' ] || fail "only the withdrawn order is gone: $actual"
+ok "only the withdrawn order is gone"
