@@ -41,7 +41,7 @@ void Wstd::WSView(const Text& kwd, VariantArray& KwdR) {
     host_.ProcessPendingMessages();
     FillList(*call.rs, KwdR, [](const db::Recordset& rs) {
       return TextOrEmpty(rs, st::kCustomerCodeColumn) + TextOrEmpty(rs, st::kOrderNumberColumn) +
-             kOrderEntrySeparator + TextOrEmpty(rs, st::kOrderSpecColumn);
+             kOrderEntrySeparator + TextOrEmpty(rs, st::kJobNameColumn);
     });
     call.cn->Close();
   } catch (const std::exception& e) {

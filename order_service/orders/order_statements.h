@@ -12,7 +12,7 @@ using common::Text;
 // Columns read from the order and customer tables (客户代码 is in both).
 inline constexpr char16_t kCustomerCodeColumn[] = u"客户代码";
 inline constexpr char16_t kOrderNumberColumn[] = u"订单编号";
-inline constexpr char16_t kOrderSpecColumn[] = u"名称规格";
+inline constexpr char16_t kJobNameColumn[] = u"名称规格";
 inline constexpr char16_t kAddressColumn[] = u"联系地址";
 
 // The condition on 下单日期 that selects business date `date` ("YYYY-MM-DD"),

@@ -12,9 +12,9 @@ Text SqlValue(const Field& f) { return f ? Quoted(*f) : Text(u"NULL"); }
 
 }  // namespace
 
-void FrontDeskDb::AddOrder(const Text& time, const Field& code, const Field& number, const Field& spec) {
+void FrontDeskDb::AddOrder(const Text& time, const Field& code, const Field& number, const Field& job) {
   Exec(Text(u"insert into ") + kOrders + u" (下单日期,客户代码,订单编号,名称规格) values (" + Quoted(time) + u"," +
-       SqlValue(code) + u"," + SqlValue(number) + u"," + SqlValue(spec) + u")");
+       SqlValue(code) + u"," + SqlValue(number) + u"," + SqlValue(job) + u")");
 }
 
 void FrontDeskDb::AddCustomer(const Field& name, const Field& code, const Field& address) {

@@ -13,7 +13,7 @@ using Field = std::optional<Text>;  // nullopt: NULL
 class FrontDeskDb : public ServiceDb {
  protected:
   // An order row; the database numbers its ID in the order rows are added.
-  void AddOrder(const Text& time, const Field& code, const Field& number, const Field& spec = u"名片");
+  void AddOrder(const Text& time, const Field& code, const Field& number, const Field& job = u"名片");
   void AddCustomer(const Field& name, const Field& code, const Field& address = u"地址");
   // Values of one column of a query, in row order ("NULL" for NULL).
   std::vector<Text> Column(const Text& sql, const Text& column);
