@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The demo (make demo, after the native build): a fresh embedded demo
-# database, a handful of print orders submitted through kvx, paper booked
-# and plates recorded, and the rows they left in the tables.
+# database, a handful of print orders submitted through kvx, the price
+# lookups, paper booked and plates recorded, the front desk (registrations,
+# lookups, today's order list, the customer search list and a withdrawal),
+# and the rows they left in the tables.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -25,8 +27,14 @@ echo "== Demo print works: customers, price sheets, earlier orders"
 run db init --demo
 echo
 
-# Each "## " heading of a script is printed, then its calls run through
-# kvx as the macros would make them; message boxes show on standard error.
+# Prints a query's rows as columns.
+table() { run sql "$1" | column -t -s $'\t' 2>/dev/null || run sql "$1"; }
+order_keys() { table "select ID,下单日期,客户代码,订单编号,名称规格,合计 from $orders order by ID"; }
+
+# Each "## " heading of a script is printed, then its calls run through kvx
+# as the macros would make them; message boxes show on standard error (and
+# are answered at once, so the demo never waits). A line "#! order table"
+# prints the order table's keys there.
 run_script() {
   local block="" line
   flush() {
@@ -38,15 +46,13 @@ run_script() {
   while IFS= read -r line || [ -n "$line" ]; do
     case "$line" in
       "## "*) flush; echo "-- ${line#\#\# }" ;;
+      "#! order table") flush; echo "   the order table:"; order_keys | sed 's/^/    /' ;;
       "#"* | "") ;;
       *) block+="$line"$'\n' ;;
     esac
   done <"$1"
   flush
 }
-# Prints a query's rows as columns.
-table() { run sql "$1" | column -t -s $'\t' 2>/dev/null || run sql "$1"; }
-
 echo "== Orders"
 run_script "$root/scripts/demo_orders.kvx"
 echo
@@ -66,5 +72,11 @@ table "select 客户名,纸张类别,纸张名称,数量,用纸订单名,备注,
 echo
 echo "== Plates recorded by the demo (${customers}_PBinfo)"
 table "select 日期,编号,印刷单位,客户名,版号,张数,开数,克重,大纸数,印工,纸款,金额 from ${customers}_PBinfo where 日期='2024-05-17' order by rowid"
+echo
+echo "== The front desk"
+run_script "$root/scripts/demo_front_desk.kvx"
+echo
+echo "== Customers registered today"
+table "select 序号,注册日期,客户名称,客户代码,联系电话,联系地址,会员级别 from $customers where 序号 > 7 order by 序号"
 echo
 echo "Demo database: $db"

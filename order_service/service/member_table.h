@@ -31,8 +31,7 @@ struct ParamSpec {
 // Invokes a method: args hold one value per parameter (missing optionals
 // already replaced by their defaults), converted to the parameter types; the
 // method may change them (every parameter is by reference). Throws
-// common::ScriptError for a failure that reaches the caller as a failed call,
-// and NotImplemented for members not built yet.
+// common::ScriptError for a failure that reaches the caller as a failed call.
 using MethodFn = std::function<Value(Wstd&, std::vector<Value>& args)>;
 using GetFn = std::function<Value(const Wstd&)>;
 using PutFn = std::function<void(Wstd&, const Value&)>;

@@ -37,6 +37,23 @@ inline constexpr char16_t kFlyerCountResult[] = u"ERR";
 inline constexpr char16_t kLevelListFailed[] = u"加载客户级别失败！ ";
 // GetPvcInfo and GetTZZInfo: any failure; the error's description follows.
 inline constexpr char16_t kSheetOptionsFailed[] = u"PVC卡基本资料获取失败！   ";
+// REGSQL_User: automatic numbering needs a capital letter A-Z first.
+inline constexpr char16_t kAutoNumberNeedsCapital[] = u"自动编号时,请确保大写英文字母开头！(A-Z) ";
+// REGSQL_User: the name or its numbered prefix is taken; the name goes first.
+inline constexpr char16_t kNameTakenAfter[] = u"  该用户名或前缀编码已经被注册,请更换其它用户名重试！";
+inline constexpr char16_t kNameTakenCaption[] = u"已被注册";
+// REGSQL_User: any failure; the error's description follows.
+inline constexpr char16_t kRegisterFailed[] = u"提交用户注册信息失败！ ";
+// REGSQL_User: the result of a refusal or a failure.
+inline constexpr char16_t kRegisterRefused[] = u"ERR";
+// REGSQL_User: description of the error of an empty name with automatic
+// numbering, whose first character cannot be tested.
+inline constexpr char16_t kNoFirstCharacter[] = u"Invalid procedure call or argument";
+
+// WSGetuserPon and WSView: any failure; the error's description follows.
+inline constexpr char16_t kCodeDataFailed[] = u"获取代码数据失败！ ";
+// HELPView: any failure; the error's description follows.
+inline constexpr char16_t kCustomerListFailed[] = u"获取客户名单失败！ ";
 
 // Description of the error raised when a value that goes into a statement
 // bare is not a plain number; the value follows.

@@ -10,6 +10,7 @@
 #include "order_service/db/connection.h"
 #include "order_service/db/database_error.h"
 #include "order_service/db/recordset.h"
+#include "order_service/db/write_transaction.h"
 #include "order_service/service/messages.h"
 #include "order_service/service/order_key.h"
 #include "order_service/service/shared_routines.h"
@@ -24,36 +25,6 @@ namespace st = statements;
 
 constexpr char16_t kBusinessCards[] = u"名片";
 constexpr char16_t kSpecialPaperCards[] = u"特种纸卡";
-
-// The duplicate test and the insert run inside one write transaction, so two
-// submissions of the same order cannot both pass the test. Every way out
-// other than Commit rolls it back.
-class WriteTransaction {
- public:
-  explicit WriteTransaction(db::Connection& cn) : cn_(cn) { cn_.BeginWriteTransaction(); }
-  ~WriteTransaction() { Rollback(); }
-  WriteTransaction(const WriteTransaction&) = delete;
-  WriteTransaction& operator=(const WriteTransaction&) = delete;
-
-  void Commit() {
-    cn_.Commit();
-    open_ = false;
-  }
-  void Rollback() {
-    if (!open_) return;
-    open_ = false;
-    try {
-      cn_.Rollback();
-    } catch (const std::exception&) {
-      // The failure being reported matters more; the connection is dropped
-      // with its transaction when it is replaced or closed.
-    }
-  }
-
- private:
-  db::Connection& cn_;
-  bool open_ = true;
-};
 
 Text Total(float value) { return common::TrimSpaces(common::SingleText(value)); }
 
@@ -105,7 +76,9 @@ Text Wstd::WStoudiEX(Text& Codes, const Text& fnames, const Text& AB, const Text
     if (!registered)
       return messages::kNotRegisteredBefore + key.customer_code + messages::kNotRegisteredAfter;
 
-    WriteTransaction tx(*conn);
+    // The same-day test and the insert run in one write transaction, so two
+    // submissions of the same order cannot both pass the test.
+    db::WriteTransaction tx(*conn);
     const Text business_date = common::FormatDate(WorkDate(host_, host_.Now()));
     const bool submitted = QueryHasRows(
         *rs, *conn, st::SameDayOrders(ListNames, key.customer_code, key.order_number, business_date));

@@ -180,7 +180,10 @@ TEST_F(KvxTest, JsonOutputHasOneObjectPerCall) {
   EXPECT_EQ(calls[2]["error"], nlohmann::json::parse(R"({"number":6,"description":"Overflow"})"));
   EXPECT_TRUE(calls[2]["result"].is_null());
   EXPECT_EQ(calls[3]["result"], -2);
-  EXPECT_EQ(calls[4]["error"]["number"], static_cast<int32_t>(0x80004001u));
+  // A method without a configuration: LoadCfgINI's box, no error, the array unchanged.
+  EXPECT_TRUE(calls[4]["error"].is_null());
+  EXPECT_EQ(calls[4]["msgboxes"].size(), 1u);
+  EXPECT_TRUE(calls[4]["changed"].empty()) << calls[4].dump();
   EXPECT_EQ(calls[5]["member"], "CFG_SQLsvr");
   EXPECT_EQ(calls[5]["result"], "");
 }

@@ -1,5 +1,5 @@
 // The member table that drives COM dispatch and kvx: lookup, calls through
-// it, optional defaults, and members not built yet failing as such.
+// it, optional defaults, and every method built.
 #include "order_service/service/member_table.h"
 
 #include <gtest/gtest.h>
@@ -110,21 +110,18 @@ TEST(MemberTable, CallsReachTheServiceObject) {
   EXPECT_EQ(std::get<Object>(FindMember(u"cn")->get(w)), nullptr);
 }
 
-TEST(MemberTable, MethodsNotBuiltYetFailAsNotImplemented) {
+// Every method reaches a method of the service: none fails as not
+// implemented (without a configuration file each takes its own early way out).
+TEST(MemberTable, EveryMethodIsBuilt) {
   FakeHost host;
   Wstd w(host);
-  const std::set<std::u16string> built = {
-      u"LoadCfgINI", u"GetVIP",     u"GetLong",          u"GetKWD",          u"WStoudiEX",
-      u"DMpaperEX",  u"LoadVIPs",   u"GetPvcInfo",       u"GetTZZInfo",      u"ReadSQL_CaseTJYP",
-      u"UsePaper",   u"PBinfoReJ",  u"PaperSAVING",      u"PBinfoCHK",       u"GetBGJpriceType"};
   for (const MemberSpec& m : Members()) {
-    if (m.kind != MemberKind::Method || built.count(m.name)) continue;
+    if (m.kind != MemberKind::Method) continue;
     std::vector<Value> args = ArgsFor(m);
     try {
       m.call(w, args);
-      ADD_FAILURE() << common::ToUtf8(m.name) << " returned";
     } catch (const common::ScriptError& e) {
-      EXPECT_EQ(static_cast<uint32_t>(e.number()), 0x80004001u) << common::ToUtf8(m.name);
+      EXPECT_NE(static_cast<uint32_t>(e.number()), 0x80004001u) << common::ToUtf8(m.name);
     }
   }
 }
