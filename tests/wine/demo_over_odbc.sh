@@ -4,7 +4,7 @@
 # configuration that reaches the file through Wine's ODBC bridge, the host's
 # SQLite3 driver and the T-SQL extension of this bitness. Skips (77) when the
 # native build is missing. Afterwards: native (the native kvx on that
-# database), fail, ok.
+# database), fail, ok, scenario_answering_box and expect_rows.
 # Usage: source demo_over_odbc.sh KVX.dll kvx.exe NATIVE_KVX EXTENSION.so   (environment: add_wine_script_test)
 dll=$1 kvx=$2 native_kvx=$3 extension=$4
 source "$WINE_SCRIPTS/env.sh" "$BUILD_DIR" "$WINE_BITS"
@@ -38,3 +38,27 @@ ok "the demo database is built"
   --server "odbc:Driver=SQLite3;Database=$db;LoadExt=$extension" --user demo --password demo \
   --database demo --orders Orders --customers Customers >/dev/null \
   || fail "kvx writes the ODBC configuration into the prefix's Windows directory"
+
+# scenario_answering_box VBS CAPTION SHOT: runs the macro VBS while the box
+# titled CAPTION is awaited, photographed to SHOT and answered with Return;
+# fails unless the box appeared and the macro passed.
+scenario_answering_box() {
+  local vbs=$1 caption=$2 shot=$3 dismisser status=0
+  "$WINE_SCRIPTS/dismiss.sh" "$BUILD_DIR" "$WINE_BITS" "$caption" "$shot" 90 &
+  dismisser=$!
+  "$WINE_SCRIPTS/cscript.sh" "$BUILD_DIR" "$WINE_BITS" "$WINE_TEST_LIB" "$vbs" "$TEST_OUT" || status=$?
+  wait "$dismisser" || fail "the message box titled $caption appears"
+  ok "the message box titled $caption appears and is answered"
+  [ "$status" = 0 ] || fail "the macro $(basename "$vbs")"
+}
+
+# expect_rows LABEL EXPECTED QUERY: the native kvx's rows of QUERY are EXPECTED.
+expect_rows() {
+  local actual
+  actual=$(native sql "$3")
+  if [ "$actual" != "$2" ]; then
+    diff <(echo "$2") <(echo "$actual") >&2 || true
+    fail "$1"
+  fi
+  ok "$1"
+}

@@ -9,27 +9,14 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../demo_over_odbc.sh" "$@"
 
-"$WINE_SCRIPTS/dismiss.sh" "$BUILD_DIR" "$WINE_BITS" "已被注册" "$TEST_OUT/name_taken.png" 90 &
-dismisser=$!
-status=0
-"$WINE_SCRIPTS/cscript.sh" "$BUILD_DIR" "$WINE_BITS" "$WINE_TEST_LIB" "$here/front_desk_scenario.vbs" "$TEST_OUT" \
-  || status=$?
-wait "$dismisser" || fail "the message box titled 已被注册 appears"
-ok "the message box titled 已被注册 appears and is dismissed"
-[ "$status" = 0 ] || fail "the front-desk scenario"
+scenario_answering_box "$here/front_desk_scenario.vbs" "已被注册" "$TEST_OUT/name_taken.png"
 
 # The rows the macro left, read back through the native layer.
-expected=$(printf '%s\n' \
+expect_rows "the customer table holds exactly the registered customers" "$(printf '%s\n' \
   $'客户名称\t客户代码\t联系地址\t会员级别' \
   $'东方文印\t东方文印\t杭州市滨江区江南大道1号\t同行价' \
   $'D0009老王图文\tD0009老王图文\t杭州市滨江区江南大道1号\t同行价' \
-  $'O\'Neil设计\tO\'Neil设计\t\t零售价')
-actual=$(native sql "select 客户名称,客户代码,联系地址,会员级别 from Customers where 序号 > 7 order by 序号")
-if [ "$actual" != "$expected" ]; then
-  diff <(echo "$expected") <(echo "$actual") >&2 || true
-  fail "the customer table holds exactly the registered customers"
-fi
-ok "the customer table holds exactly the registered customers"
-actual=$(native sql "select 客户代码,订单编号 from Orders where 客户代码 like '东方%' order by ID")
-[ "$actual" = $'客户代码\t订单编号\n东方文印\t1002' ] || fail "only the withdrawn order is gone: $actual"
-ok "only the withdrawn order is gone"
+  $'O\'Neil设计\tO\'Neil设计\t\t零售价')" \
+  "select 客户名称,客户代码,联系地址,会员级别 from Customers where 序号 > 7 order by 序号"
+expect_rows "only the withdrawn order is gone" $'客户代码\t订单编号\n东方文印\t1002' \
+  "select 客户代码,订单编号 from Orders where 客户代码 like '东方%' order by ID"

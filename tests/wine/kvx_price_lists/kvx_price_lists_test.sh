@@ -10,14 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../demo_over_odbc.sh" "$@"
 
-"$WINE_SCRIPTS/dismiss.sh" "$BUILD_DIR" "$WINE_BITS" "提交错误" "$TEST_OUT/count_not_standard.png" 90 &
-dismisser=$!
-status=0
-"$WINE_SCRIPTS/cscript.sh" "$BUILD_DIR" "$WINE_BITS" "$WINE_TEST_LIB" "$here/price_lists_scenario.vbs" "$TEST_OUT" \
-  || status=$?
-wait "$dismisser" || fail "the message box titled 提交错误 appears"
-ok "the message box titled 提交错误 appears and is dismissed"
-[ "$status" = 0 ] || fail "the price lists scenario"
+scenario_answering_box "$here/price_lists_scenario.vbs" "提交错误" "$TEST_OUT/count_not_standard.png"
 
 # The quantity mark reached the macro as U+0394 GREEK CAPITAL LETTER DELTA.
 reported="$TEST_OUT/price_lists_scenario.result.txt.utf8"

@@ -12,25 +12,9 @@ caption=$5
 source "$here/../demo_over_odbc.sh" "$1" "$2" "$3" "$4"
 
 today=$(date +%F)
-"$WINE_SCRIPTS/dismiss.sh" "$BUILD_DIR" "$WINE_BITS" "$caption" "$TEST_OUT/confirm_unknown_paper.png" 90 &
-dismisser=$!
-status=0
-"$WINE_SCRIPTS/cscript.sh" "$BUILD_DIR" "$WINE_BITS" "$WINE_TEST_LIB" "$here/stock_scenario.vbs" "$TEST_OUT" \
-  || status=$?
-wait "$dismisser" || fail "the confirmation box titled '$caption' appears"
-ok "the confirmation box for unknown paper appears and is answered OK"
-[ "$status" = 0 ] || fail "the stock scenario"
+scenario_answering_box "$here/stock_scenario.vbs" "$caption" "$TEST_OUT/confirm_unknown_paper.png"
 
 # What the macro wrote, read back through the native layer.
-expect_rows() {  # LABEL EXPECTED QUERY
-  local actual
-  actual=$(native sql "$3")
-  if [ "$actual" != "$2" ]; then
-    diff <(echo "$2") <(echo "$actual") >&2 || true
-    fail "$1"
-  fi
-  ok "$1"
-}
 expect_rows "the ledger holds exactly the booked paper" "$(printf '%s\n' \
   $'客户名\t纸张类别\t纸张名称\t数量\t用纸订单名\t备注\t日期\t令\t机型\t金额\t单价\t吨价' \
   "本厂	铜版纸	157g铜版纸	-1200	W-0101	-	$today	-2.4	海德堡四开	-420	0.35	0" \
