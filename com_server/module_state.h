@@ -1,4 +1,4 @@
-// What KVX.dll keeps for its whole life: its module handle, the count of live
+// What a COM server DLL keeps for its whole life: its module handle, the count of live
 // objects and server locks (for DllCanUnloadNow) and its own type library.
 #pragma once
 
@@ -7,11 +7,11 @@
 
 #include <string>
 
-namespace order_service::com {
+namespace com_server {
 
 void SetModule(HINSTANCE module);
 HINSTANCE Module();
-// The full path of KVX.dll, as registered under InprocServer32.
+// The full path of the DLL, as registered under InprocServer32.
 std::wstring ModulePath();
 
 void ObjectCreated();
@@ -19,10 +19,11 @@ void ObjectDestroyed();
 void LockServer(bool lock);
 bool ServerInUse();
 
-// The type information of _WSTD from the type library embedded in KVX.dll,
+// The type information of the class's dispatch interface from the type
+// library embedded in the DLL,
 // loaded once; the caller gets its own reference.
-HRESULT WstdTypeInfo(ITypeInfo** info);
+HRESULT DispatchTypeInfo(ITypeInfo** info);
 // Releases the cached type library when the module unloads.
 void ReleaseTypeLibrary();
 
-}  // namespace order_service::com
+}  // namespace com_server
