@@ -1,5 +1,6 @@
-// What a COM server DLL keeps for its whole life: its module handle, the count of live
-// objects and server locks (for DllCanUnloadNow) and its own type library.
+// What a COM server DLL keeps for its whole life: its module handle, the
+// count of live objects and server locks (for DllCanUnloadNow) and its own
+// type library.
 #pragma once
 
 #include <windows.h>
@@ -20,8 +21,7 @@ void LockServer(bool lock);
 bool ServerInUse();
 
 // The type information of the class's dispatch interface from the type
-// library embedded in the DLL,
-// loaded once; the caller gets its own reference.
+// library embedded in the DLL, loaded once; the caller gets its own reference.
 HRESULT DispatchTypeInfo(ITypeInfo** info);
 // Releases the cached type library when the module unloads.
 void ReleaseTypeLibrary();

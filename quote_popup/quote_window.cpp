@@ -16,8 +16,9 @@ namespace {
 constexpr wchar_t kClassName[] = L"QuolanQuoteWindow";
 constexpr wchar_t kCaption[] = L"自动报价";
 constexpr wchar_t kCopyCaption[] = L"复制信息";
-// The caption of the message box that reports a failed read.
-constexpr wchar_t kBoxCaption[] = L"自动报价";
+// The caption of the message box that reports a failed read: the library's
+// name, so the box is never taken for the window itself.
+constexpr wchar_t kBoxCaption[] = L"QUOLAN";
 constexpr UINT kSocketMessage = WM_APP + 1;
 
 // The window's colours and the parts of its background picture, 485 x 182

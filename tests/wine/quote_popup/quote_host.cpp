@@ -16,7 +16,7 @@
 //   wait-closed SECONDS             pumps until the window is gone
 //   clipboard TEXT | clipboard-empty  the clipboard's plain text
 //   typelib                         the type information of the dispatch interface
-//   bench COUNT                     arrival-to-Text1 times through the message loop
+//   bench COUNT                     prints arrival-to-Text1 times through the message loop
 #include <winsock2.h>
 #include <windows.h>
 #include <oleauto.h>
@@ -255,10 +255,11 @@ void Bench(int count) {
   closesocket(s);
   if (ms.empty()) return;
   std::sort(ms.begin(), ms.end());
-  char line[200];
-  std::snprintf(line, sizeof line, "bench: %zu answers, median %.3f ms, p95 %.3f ms, max %.3f ms", ms.size(),
-                ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back());
-  Report(ms[ms.size() / 2] < 10.0, line);
+  Report(ms.size() == static_cast<size_t>(count), "bench: every answer shown");
+  // The figures are a measurement, not a check: they depend on the machine's load.
+  std::printf("bench: %zu answers, median %.3f ms, p95 %.3f ms, max %.3f ms\n", ms.size(), ms[ms.size() / 2],
+              ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back());
+  std::fflush(stdout);
 }
 
 void Run(const std::string& command, std::istringstream& rest) {

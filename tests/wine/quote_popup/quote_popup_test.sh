@@ -15,17 +15,9 @@ mkdir -p "$TEST_OUT"
 clsid='{CBA7C1B8-AA6E-4A95-A000-8823607D24A0}'
 libid='{1C190425-1F9B-4959-ABF4-F5D04FDF52A9}'
 iid='{EC97CE46-2F7A-46C8-BBAE-9F6CACD45079}'
-dll_win=$(winpath "$dll")
 title='自动报价'
 
-fail() { echo "not ok $*" >&2; exit 1; }
-ok() { echo "ok $*"; }
-reg_query() { "$WINE_LOADER" "$WINE_SYSDIR\\reg.exe" query "$@" 2>/dev/null | tr -d '\r'; }
-key_exists() { "$WINE_LOADER" "$WINE_SYSDIR\\reg.exe" query "$1" >/dev/null 2>&1; }
-expect_value() {  # KEY TEXT LABEL
-  reg_query "$1" | grep -aqiF -- "$2" || { reg_query "$1" >&2 || true; fail "$3"; }
-  ok "$3"
-}
+source "$here/../com_registration.sh"
 
 peers=()
 host_pid=
@@ -39,13 +31,7 @@ trap cleanup EXIT
 # Registration.
 "$WINE_SCRIPTS/regsvr.sh" "$BUILD_DIR" "$WINE_BITS" "$dll" || fail "regsvr32 registers QUOLAN.dll"
 ok "regsvr32 registers QUOLAN.dll"
-expect_value 'HKCR\RADUVIvediva.WinQUOLANIACOM\Clsid' "$clsid" "the ProgID names the class"
-expect_value "HKCR\\CLSID\\$clsid\\InprocServer32" "$dll_win" "InprocServer32 is the DLL's path"
-expect_value "HKCR\\CLSID\\$clsid\\InprocServer32" "Apartment" "the class is apartment-threaded"
-expect_value "HKCR\\CLSID\\$clsid\\TypeLib" "$libid" "the class names its type library"
-expect_value "HKCR\\TypeLib\\$libid\\1.0\\409\\win$WINE_BITS" "$dll_win" "type library 1.0 is registered from the DLL"
-key_exists "HKCR\\Interface\\$iid" || fail "the interface _WinQUOLANIACOM is registered"
-ok "the interface _WinQUOLANIACOM is registered"
+expect_registered "$dll" RADUVIvediva.WinQUOLANIACOM "$clsid" "$libid" 1.0 "$iid"
 
 # A VBScript macro sees a failed call in Err.
 "$WINE_SCRIPTS/cscript.sh" "$BUILD_DIR" "$WINE_BITS" "$WINE_TEST_LIB" "$here/macro_errors.vbs" "$TEST_OUT" \
@@ -141,7 +127,7 @@ wait "$host_pid" || { cat "$TEST_OUT/host.txt"; fail "the host's checks"; }
 host_pid=
 cat "$TEST_OUT/host.txt"
 grep -q '^not ok' "$TEST_OUT/host.txt" && fail "the host's checks"
-grep '^ok bench' "$TEST_OUT/host.txt" >"$TEST_OUT/bench.txt" || true
+grep '^bench:' "$TEST_OUT/host.txt" >"$TEST_OUT/bench.txt" || fail "the benchmark's figures"
 
 # The peers saw each request byte for byte in GBK, from local port 6058.
 gbk_hex() { printf '%s' "$1" | iconv -f UTF-8 -t GBK | od -An -tx1 | tr -d ' \n'; }
@@ -155,7 +141,4 @@ ok "a second IntSock sends the next request to its new peer"
 
 # Unregistration removes what registration wrote.
 "$WINE_SCRIPTS/regsvr.sh" "$BUILD_DIR" "$WINE_BITS" -u "$dll" || fail "regsvr32 /u unregisters QUOLAN.dll"
-for key in 'HKCR\RADUVIvediva.WinQUOLANIACOM' "HKCR\\CLSID\\$clsid" "HKCR\\TypeLib\\$libid\\1.0" "HKCR\\Interface\\$iid"; do
-  if key_exists "$key"; then fail "unregistration removes $key"; fi
-done
-ok "unregistration removes every key"
+expect_unregistered RADUVIvediva.WinQUOLANIACOM "$clsid" "$libid" 1.0 "$iid"
