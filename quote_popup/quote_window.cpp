@@ -1,4 +1,4 @@
-// The quote window: creation, its drawn chrome, mouse handling, the
+// The quote window: creation, its background picture, mouse handling, the
 // clipboard copy, and answers arriving through the message loop.
 #include "quote_popup/quote_window.h"
 
@@ -9,6 +9,7 @@
 #include "common/script_error.h"
 #include "quote_popup/quote_datagram.h"
 #include "quote_popup/quote_layout.h"
+#include "quote_popup/quote_resources.h"
 
 namespace quote_popup {
 namespace {
@@ -21,17 +22,11 @@ constexpr wchar_t kCopyCaption[] = L"复制信息";
 constexpr wchar_t kBoxCaption[] = L"QUOLAN";
 constexpr UINT kSocketMessage = WM_APP + 1;
 
-// The window's colours and the parts of its background picture, 485 x 182
-// pixels drawn at the top left.
 constexpr COLORREF kBackground = RGB(18, 115, 156);
-constexpr COLORREF kTitleBar = RGB(22, 88, 176);
-constexpr COLORREF kCloseButton = RGB(196, 64, 52);
 constexpr COLORREF kPanel = RGB(255, 255, 255);
-constexpr COLORREF kFooter = RGB(236, 236, 236);
-constexpr COLORREF kButtonFace = RGB(222, 222, 222);
-constexpr RECT kTitleBarRect{0, 0, 485, 24};
-constexpr RECT kPanelRect{8, 34, 477, 142};
-constexpr RECT kFooterRect{0, 146, 485, 182};
+// The background picture's size: the window's less one pixel each way.
+constexpr int kPictureWidth = 485;
+constexpr int kPictureHeight = 182;
 
 RECT ToRect(const PixelRect& p) { return RECT{p.left, p.top, p.left + p.width, p.top + p.height}; }
 
@@ -41,23 +36,17 @@ HINSTANCE ModuleInstance() {
 }
 
 // "宋体" at the given tenths of a point, with the GB2312 character set.
-HFONT SongTi(int tenths_of_point, int weight) {
+HFONT SongTi(int tenths_of_point) {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
   LOGFONTW font{};
   font.lfHeight = -MulDiv(tenths_of_point, dpi, 720);
-  font.lfWeight = weight;
+  font.lfWeight = FW_NORMAL;
   font.lfCharSet = GB2312_CHARSET;
   font.lfQuality = DEFAULT_QUALITY;
   lstrcpyW(font.lfFaceName, L"宋体");
   return CreateFontIndirectW(&font);
-}
-
-void Fill(HDC dc, const RECT& r, COLORREF colour) {
-  HBRUSH brush = CreateSolidBrush(colour);
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
 }
 
 }  // namespace
@@ -90,8 +79,8 @@ void QuoteWindow::Create() {
   // The window outlives the objects that opened it: it keeps the module loaded.
   com_server::LockServer(true);
 
-  text_font_ = SongTi(105, FW_NORMAL);
-  title_font_ = SongTi(105, FW_BOLD);
+  text_font_ = SongTi(105);
+  picture_ = LoadBitmapW(ModuleInstance(), MAKEINTRESOURCEW(IDB_QUOTE_BACKGROUND));
   const RECT text = ToRect(ToPixels(kText1Twips));
   text1_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, text.left,
                            text.top, text.right - text.left, text.bottom - text.top, window_, nullptr, ModuleInstance(),
@@ -149,8 +138,9 @@ LRESULT QuoteWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       text1_ = nullptr;
       pressed_label_ = 0;
       DeleteObject(text_font_);
-      DeleteObject(title_font_);
-      text_font_ = title_font_ = nullptr;
+      DeleteObject(picture_);
+      text_font_ = nullptr;
+      picture_ = nullptr;
       com_server::LockServer(false);
       return 0;
     default:
@@ -159,43 +149,28 @@ LRESULT QuoteWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(window_, message, wparam, lparam);
 }
 
-// The background picture: title bar with the caption, the close cross under
-// Label1, the white panel under Text1, the footer with the button under Label2.
+// The background picture over the window's colour, and Label2's caption
+// centred on the picture's button.
 void QuoteWindow::Paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window_, &ps);
   RECT client;
   GetClientRect(window_, &client);
-  Fill(dc, client, kBackground);
-  Fill(dc, kTitleBarRect, kTitleBar);
-  Fill(dc, kPanelRect, kPanel);
-  Fill(dc, kFooterRect, kFooter);
-
+  HBRUSH background = CreateSolidBrush(kBackground);
+  FillRect(dc, &client, background);
+  DeleteObject(background);
+  if (picture_) {
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old_bitmap = SelectObject(source, picture_);
+    BitBlt(dc, 0, 0, kPictureWidth, kPictureHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, old_bitmap);
+    DeleteDC(source);
+  }
+  RECT label2 = ToRect(ToPixels(kLabel2Twips));
   SetBkMode(dc, TRANSPARENT);
-  HGDIOBJ old_font = SelectObject(dc, title_font_);
-  SetTextColor(dc, RGB(255, 255, 255));
-  RECT title = kTitleBarRect;
-  title.left += 10;
-  DrawTextW(dc, kCaption, -1, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
-
-  const RECT cross = ToRect(ToPixels(kLabel1Twips));
-  Fill(dc, cross, kCloseButton);
-  HPEN pen = CreatePen(PS_SOLID, 2, RGB(255, 255, 255));
-  HGDIOBJ old_pen = SelectObject(dc, pen);
-  const int cx = (cross.left + cross.right) / 2, cy = (cross.top + cross.bottom) / 2, arm = 4;
-  MoveToEx(dc, cx - arm, cy - arm, nullptr);
-  LineTo(dc, cx + arm + 1, cy + arm + 1);
-  MoveToEx(dc, cx + arm, cy - arm, nullptr);
-  LineTo(dc, cx - arm - 1, cy + arm + 1);
-  SelectObject(dc, old_pen);
-  DeleteObject(pen);
-
-  RECT button = ToRect(ToPixels(kLabel2Twips));
-  Fill(dc, button, kButtonFace);
-  DrawEdge(dc, &button, EDGE_RAISED, BF_RECT);
-  SelectObject(dc, text_font_);
   SetTextColor(dc, RGB(0, 0, 0));
-  DrawTextW(dc, kCopyCaption, -1, &button, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  HGDIOBJ old_font = SelectObject(dc, text_font_);
+  DrawTextW(dc, kCopyCaption, -1, &label2, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old_font);
   EndPaint(window_, &ps);
 }

@@ -1,6 +1,7 @@
 // The quote window, one per process and shared by every WinQUOLANIACOM
-// object: a borderless top-most popup titled "自动报价" that draws its own
-// chrome, shows the last answer in Text1, and owns the UDP peer udpPeerA.
+// object: a borderless top-most popup titled "自动报价" whose background
+// picture draws its chrome; it shows the last answer in Text1 and owns the
+// UDP peer udpPeerA.
 // Dragging by the background, closing by the cross (Label1), copying to the
 // clipboard and closing by "复制信息" (Label2). Closing releases the socket.
 #pragma once
@@ -43,7 +44,7 @@ class QuoteWindow {
   HWND window_ = nullptr;
   HWND text1_ = nullptr;
   HFONT text_font_ = nullptr;
-  HFONT title_font_ = nullptr;
+  HBITMAP picture_ = nullptr;  // the background picture
   UdpPeer peer_;
   int pressed_label_ = 0;     // 1 or 2 while a press on a label waits for its release
   bool in_arrival_ = false;   // an arrival is being shown (it lets messages through)

@@ -12,6 +12,7 @@
 //   block-port PORT | unblock       another socket holds 127.0.0.1:PORT
 //   wait-text SECONDS TEXT          pumps until Text1 shows exactly TEXT
 //   check-window                    one window "自动报价", 486 x 183, top-most, no task bar button
+//   check-picture                   the background picture's parts at their places
 //   mark PATH                       writes PATH (the harness waits for it)
 //   wait-closed SECONDS             pumps until the window is gone
 //   clipboard TEXT | clipboard-empty  the clipboard's plain text
@@ -342,6 +343,26 @@ void Run(const std::string& command, std::istringstream& rest) {
                (ex & WS_EX_TOOLWINDOW) && !(ex & WS_EX_APPWINDOW) && (style & WS_POPUP) && !(style & WS_CAPTION) &&
                !(style & WS_THICKFRAME),
            line);
+  } else if (command == "check-picture") {
+    struct Spot {
+      int x, y;
+      COLORREF colour;
+      const char* part;
+    } spots[] = {{300, 12, RGB(22, 88, 176), "the blue title bar"},
+                 {440, 5, RGB(196, 64, 52), "the close button under Label1"},
+                 {11, 38, RGB(255, 255, 255), "the white panel round Text1"},
+                 {100, 170, RGB(236, 236, 236), "the light grey footer"},
+                 {400, 160, RGB(222, 222, 222), "the button under Label2"},
+                 {3, 30, RGB(18, 115, 156), "the window's own colour between them"}};
+    HWND q = QuoteWindow();
+    HDC dc = q ? GetDC(q) : nullptr;
+    for (const Spot& s : spots) {
+      const COLORREF seen = dc ? GetPixel(dc, s.x, s.y) : CLR_INVALID;
+      char line[160];
+      std::snprintf(line, sizeof line, "%s at %d,%d (colour %06lx)", s.part, s.x, s.y, static_cast<unsigned long>(seen));
+      Report(seen == s.colour, line);
+    }
+    if (dc) ReleaseDC(q, dc);
   } else if (command == "mark") {
     std::string path;
     std::getline(rest, path);

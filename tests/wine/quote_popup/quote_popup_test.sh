@@ -58,6 +58,7 @@ intsock 127.0.0.1 $port1
 check-window
 send $request1
 wait-text 20 报价：$request1
+check-picture
 mark $(mark answered)
 wait-closed 60
 clipboard 报价：$request1
