@@ -343,6 +343,22 @@ void Run(const std::string& command, std::istringstream& rest) {
                (ex & WS_EX_TOOLWINDOW) && !(ex & WS_EX_APPWINDOW) && (style & WS_POPUP) && !(style & WS_CAPTION) &&
                !(style & WS_THICKFRAME),
            line);
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - 486) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - 183) / 2;
+    std::snprintf(line, sizeof line, "the window opens centred on the screen (at %ld,%ld)", r.left, r.top);
+    Report(r.left == x && r.top == y, line);
+    // Text1: borderless, multi-line, 宋体 10.5 point (14 pixels at 96 dpi) with the GB2312 character set.
+    HWND text = Text1();
+    LOGFONTW font{};
+    HFONT handle = text ? reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)) : nullptr;
+    if (handle) GetObjectW(handle, sizeof font, &font);
+    const LONG text_style = text ? GetWindowLongW(text, GWL_STYLE) : 0;
+    RECT tr{};
+    if (text) GetWindowRect(text, &tr);
+    Report(handle && std::wstring(font.lfFaceName) == L"宋体" && font.lfCharSet == GB2312_CHARSET &&
+               font.lfHeight == -14 && (text_style & ES_MULTILINE) && !(text_style & WS_BORDER) &&
+               !(GetWindowLongW(text, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) && tr.left - r.left == 15 &&
+               tr.top - r.top == 42 && tr.right - tr.left == 454 && tr.bottom - tr.top == 94,
+           "Text1: borderless, multi-line, 宋体 10.5 point GB2312, 454 x 94 at 15,42");
   } else if (command == "check-picture") {
     struct Spot {
       int x, y;
