@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/member_spec.h"
+#include "common/member_table_entry.h"
 
 namespace com_server {
 

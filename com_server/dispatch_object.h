@@ -16,7 +16,7 @@
 #include "com_server/early_binding.h"
 #include "com_server/module_state.h"
 #include "com_server/server_identity.h"
-#include "common/member_spec.h"
+#include "common/member_table_entry.h"
 
 namespace com_server {
 

@@ -7,7 +7,7 @@
 #include <oaidl.h>
 
 #include "common/boundary_value.h"
-#include "common/member_spec.h"
+#include "common/member_table_entry.h"
 
 namespace com_server {
 

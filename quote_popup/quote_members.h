@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/member_spec.h"
+#include "common/member_table_entry.h"
 #include "quote_popup/win_quolaniacom.h"
 
 namespace quote_popup {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/member_spec.h"
+#include "common/member_table_entry.h"
 #include "order_service/service/value.h"
 
 namespace order_service {
