@@ -65,4 +65,11 @@ Text SingleText(float value) { return Widen(NumberText(static_cast<double>(value
 
 Text DoubleText(double value) { return Widen(NumberText(value, kDoubleDigits)); }
 
+Text SingleTextWithoutLeadingZero(float value) {
+  Text text = SingleText(value);
+  const size_t zero = (!text.empty() && text[0] == u'-') ? 1 : 0;
+  if (text.compare(zero, 2, u"0.") == 0) text.erase(zero, 1);
+  return text;
+}
+
 }  // namespace common

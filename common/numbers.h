@@ -31,6 +31,11 @@ double NumericValue(std::u16string_view s);
 Text SingleText(float value);
 Text DoubleText(double value);
 
+// SingleText without the "0" before the decimal point for values between -1
+// and 1 (".25", "-.5"), the form the paper booking returns its cost in;
+// everything else, zero and the exponent forms included, as SingleText.
+Text SingleTextWithoutLeadingZero(float value);
+
 // The format patterns "0", "0.0", "0.00", "0.000" and "0000": the value is first
 // taken as the decimal text it shows (7 significant digits for a single, 15 for
 // a double), then rounded half away from zero to the pattern's decimals and

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # The demo (make demo, after the native build): a fresh embedded demo
-# database, a handful of print orders submitted through kvx, and the rows
-# they left in the order table.
+# database, a handful of print orders submitted through kvx, paper booked
+# and plates recorded, and the rows they left in the tables.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 kvx=${KVX:-$root/build/native/order_service/cli/kvx}
-script=$root/scripts/demo_orders.kvx
 demo=$root/build/demo
 windir=$demo/windows
 db=$demo/print_works.db
@@ -26,27 +25,46 @@ echo "== Demo print works: customers, price sheets, earlier orders"
 run db init --demo
 echo
 
-# Each "## " heading of the script is printed, then its calls run through
+# Each "## " heading of a script is printed, then its calls run through
 # kvx as the macros would make them; message boxes show on standard error.
-block=""
-flush() {
-  if [ -n "$block" ]; then
-    printf '%s\n' "$block" | run run 2>&1 | sed 's/^/    /'
-    block=""
-  fi
+run_script() {
+  local block="" line
+  flush() {
+    if [ -n "$block" ]; then
+      printf '%s\n' "$block" | run run 2>&1 | sed 's/^/    /'
+      block=""
+    fi
+  }
+  while IFS= read -r line || [ -n "$line" ]; do
+    case "$line" in
+      "## "*) flush; echo "-- ${line#\#\# }" ;;
+      "#"* | "") ;;
+      *) block+="$line"$'\n' ;;
+    esac
+  done <"$1"
+  flush
 }
-while IFS= read -r line || [ -n "$line" ]; do
-  case "$line" in
-    "## "*) flush; echo "-- ${line#\#\# }" ;;
-    "#"* | "") ;;
-    *) block+="$line"$'\n' ;;
-  esac
-done <"$script"
-flush
+# Prints a query's rows as columns.
+table() { run sql "$1" | column -t -s $'\t' 2>/dev/null || run sql "$1"; }
+
+echo "== Orders"
+run_script "$root/scripts/demo_orders.kvx"
+echo
+echo "== Price lookups"
+run_script "$root/scripts/demo_prices.kvx"
+run_script "$root/scripts/demo_price_lists.kvx"
+echo
+echo "== Paper stock and plate records"
+run_script "$root/scripts/demo_stock.kvx"
 
 echo
 echo "== The order table"
-run sql "select ID,下单日期,客户代码,订单编号,类别,单双面,有无覆膜,数量,款数,占位,单价,合计,成本,城市码,区域码,名称规格,重印 from $orders order by ID" |
-  column -t -s $'\t' 2>/dev/null || run sql "select * from $orders order by ID"
+table "select ID,下单日期,客户代码,订单编号,类别,单双面,有无覆膜,数量,款数,占位,单价,合计,成本,城市码,区域码,名称规格,重印 from $orders order by ID"
+echo
+echo "== Paper booked by the demo (the ledger ${orders}_WorkMnger_Paper)"
+table "select 客户名,纸张类别,纸张名称,数量,用纸订单名,备注,日期,令,流程单号,机型,金额,单价,经销商,吨价 from ${orders}_WorkMnger_Paper where 用纸订单名 like '%240517-%' order by rowid"
+echo
+echo "== Plates recorded by the demo (${customers}_PBinfo)"
+table "select 日期,编号,印刷单位,客户名,版号,张数,开数,克重,大纸数,印工,纸款,金额 from ${customers}_PBinfo where 日期='2024-05-17' order by rowid"
 echo
 echo "Demo database: $db"

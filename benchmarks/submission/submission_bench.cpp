@@ -13,12 +13,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "benchmarks/open_sqlite.h"
 #include "common/numbers.h"
 #include "order_service/config/config_file.h"
 #include "order_service/host/console_host.h"
 #include "order_service/db/connection.h"
 #include "order_service/db/tsql_compat.h"
-#include "order_service/db/tsql_rewrite.h"
 #include "order_service/schema/schema_setup.h"
 #include "order_service/submission/submission_statements.h"
 #include "order_service/service/wstd.h"
@@ -28,19 +28,12 @@ namespace {
 namespace fs = std::filesystem;
 using common::Text;
 using namespace order_service;
+using bench::Exec;
+using bench::Query;
 
 constexpr int kCustomers = 10000;
 const Text kCustomerTable = u"客户表";
 const Text kOrderTable = u"订单表";
-
-void Exec(sqlite3* db, const std::string& sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string message = error ? error : "?";
-    sqlite3_free(error);
-    throw std::runtime_error(message + " in " + sql.substr(0, 200));
-  }
-}
 
 // A database with the project's schema, kCustomers customers on three levels,
 // card price rows for each level and `orders` earlier orders.
@@ -131,22 +124,6 @@ void BM_WStoudiEX(benchmark::State& state) {
                                     false, u"烫金", 0, u"", 0, false, 0);
     if (result.empty() || result[0] != u'(') state.SkipWithError(common::ToUtf8(result).c_str());
   }
-}
-
-// Runs sql on db, in the form the layer hands SQLite, and tells whether it
-// returned a row; reads every column of the first row as the service would.
-bool Query(sqlite3* db, const Text& sql) {
-  sqlite3_stmt* st = nullptr;
-  const std::string utf8 = common::ToUtf8(db::AdaptForSqlite(sql));
-  if (sqlite3_prepare_v2(db, utf8.c_str(), -1, &st, nullptr) != SQLITE_OK)
-    throw std::runtime_error(sqlite3_errmsg(db));
-  const int rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW)
-    for (int c = 0; c < sqlite3_column_count(st); ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-  else if (rc != SQLITE_DONE)
-    throw std::runtime_error(sqlite3_errmsg(db));
-  sqlite3_finalize(st);
-  return rc == SQLITE_ROW;
 }
 
 // The same statements on one connection opened once: no configuration file,

@@ -1,11 +1,87 @@
-// GetPvcInfo and GetTZZInfo: the options and quantities of two price sheets.
+// GetPvcInfo and GetTZZInfo: the option columns and quantity rows of the PVC
+// card sheet and of the box sheet, as "option|option" then "Δ" + quantity per
+// row; one routine, two tables.
+#include <exception>
+#include <memory>
+
 #include "common/script_error.h"
+#include "order_service/db/connection.h"
+#include "order_service/db/recordset.h"
+#include "order_service/prices/failure_description.h"
+#include "order_service/prices/price_list_statements.h"
+#include "order_service/service/messages.h"
 #include "order_service/service/wstd.h"
 
 namespace order_service {
+namespace {
 
-Text Wstd::GetPvcInfo() { throw common::ScriptError::NotImplemented(); }
+namespace st = statements;
 
-Text Wstd::GetTZZInfo() { throw common::ScriptError::NotImplemented(); }
+// Columns that are not options: the quantity key and the finishing columns.
+constexpr char16_t kFinishingMark[] = u"#";
+// Put before each listed quantity (U+0394).
+constexpr char16_t kQuantityMark[] = u"\u0394";
+constexpr char16_t kOptionSeparator[] = u"|";
+// The last character of the quantities each sheet lists: sheets, boxes.
+constexpr char16_t kSheetsUnit[] = u"张";
+constexpr char16_t kBoxesUnit[] = u"盒";
+
+// Dropping the final separator of an empty option list fails, as taking one
+// character less than none does.
+common::ScriptError NoOptionLeft() { return common::ScriptError(5, "Invalid procedure call or argument"); }
+
+// Reads the sheet's option columns and its quantity rows ending in the unit;
+// the connection stays open in cn.
+Text SheetOptions(Wstd& w, const Text& sheet, const Text& unit) {
+  auto conn = std::make_shared<db::Connection>();
+  w.cn = conn;
+  conn->Open(w.ConnStr());
+  auto rs = std::make_shared<db::Recordset>();
+  w.RS = rs;
+
+  Text result;
+  rs->Open(st::SheetColumns(w.ListUser, sheet), *conn);
+  const long columns = rs->RecordCount();
+  rs->MoveFirst();
+  for (long i = 0; i < columns; ++i) {
+    const Text name = rs->Field(st::kCatalogueNameColumn).AsText(st::kCatalogueNameColumn);
+    const Text trimmed = common::TrimSpaces(name);
+    if (trimmed != st::kQuantityColumn && common::Left(trimmed, 1) != kFinishingMark)
+      result += name + kOptionSeparator;
+    rs->MoveNext();
+  }
+  rs->Close();
+  if (result.empty()) throw NoOptionLeft();
+  result.pop_back();
+
+  rs->Open(st::SheetQuantities(w.ListUser, sheet), *conn);
+  const long rows = rs->RecordCount();
+  rs->MoveFirst();
+  for (long i = 0; i < rows; ++i) {
+    const Text quantity = rs->Field(st::kQuantityColumn).AsText(st::kQuantityColumn);
+    if (common::Right(quantity, 1) == unit) result += kQuantityMark + quantity;
+    rs->MoveNext();
+  }
+  rs->Close();
+  return result;
+}
+
+// The configuration check, the listing, and the failure box with "".
+Text SheetInfo(Wstd& w, const Text& sheet, const Text& unit) {
+  if (!w.LoadCfgINI()) return messages::kSubmitConfigError;
+  try {
+    return SheetOptions(w, sheet, unit);
+  } catch (const std::exception& e) {
+    w.GetHost().ShowMessageBox(messages::kSheetOptionsFailed + FailureDescription(e), kMbOk,
+                               messages::kDefaultCaption);
+    return Text();
+  }
+}
+
+}  // namespace
+
+Text Wstd::GetPvcInfo() { return SheetInfo(*this, st::kPvcSheet, kSheetsUnit); }
+
+Text Wstd::GetTZZInfo() { return SheetInfo(*this, st::kBoxSheet, kBoxesUnit); }
 
 }  // namespace order_service

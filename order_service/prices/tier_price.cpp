@@ -1,9 +1,9 @@
 // GetBGJpriceType: the rate of a tier list for a quantity.
-#include "common/script_error.h"
+#include "order_service/prices/tier_list.h"
 #include "order_service/service/wstd.h"
 
 namespace order_service {
 
-Text Wstd::GetBGJpriceType(const Text&, const Text&) const { throw common::ScriptError::NotImplemented(); }
+Text Wstd::GetBGJpriceType(const Text& ST, const Text& Inp) const { return TierRate(ST, Inp); }
 
 }  // namespace order_service

@@ -28,8 +28,34 @@ inline constexpr char16_t kOrderAlreadySubmitted[] = u"该用户名已经被登�
 inline constexpr char16_t kSubmitFailedBefore[] = u"提交订单数据失败！ 请确认填写正确。 [";
 inline constexpr char16_t kSubmitFailedAfter[] = u"]";
 
+// DMpaperEX: a sheet count that cannot be split into batches; the box, its
+// caption, and the result after it.
+inline constexpr char16_t kFlyerCountNotStandard[] = u"张数不标准，检查后重试！";
+inline constexpr char16_t kFlyerCountCaption[] = u"提交错误";
+inline constexpr char16_t kFlyerCountResult[] = u"ERR";
+// LoadVIPs: any failure after the configuration; the error's description follows.
+inline constexpr char16_t kLevelListFailed[] = u"加载客户级别失败！ ";
+// GetPvcInfo and GetTZZInfo: any failure; the error's description follows.
+inline constexpr char16_t kSheetOptionsFailed[] = u"PVC卡基本资料获取失败！   ";
+
 // Description of the error raised when a value that goes into a statement
 // bare is not a plain number; the value follows.
 inline constexpr char16_t kBareValueNotNumber[] = u"Not a number where the statement needs one: ";
+
+// PaperSAVING: the configuration file could not be loaded (OK button only).
+inline constexpr char16_t kPaperCostConfigError[] = u"数据网络配置文件错误  （计算纸单价时）";
+// PaperSAVING: any failure; the error's description follows.
+inline constexpr char16_t kPaperCostFailed[] = u"统计数据失败！或网络繁忙,请重试！ ";
+// UsePaper: the paper is unknown or out of stock; OK books it anyway.
+inline constexpr char16_t kPaperConfirm[] = u"该纸张克重名称在纸库中不存在 或 纸张库存不足！确定继续？";
+// UsePaper: the user chose Cancel at the confirmation.
+inline constexpr char16_t kPaperCancelled[] = u"CANCEL";
+// UsePaper, PBinfoCHK, PBinfoReJ: the configuration file could not be loaded
+// (the same text WStoudiEX returns).
+inline constexpr auto& kStockConfigError = kSubmitConfigError;
+// UsePaper, PBinfoCHK, PBinfoReJ: nothing booked or a step failed.
+inline constexpr char16_t kStockFailed[] = u"ERR";
+// PBinfoCHK: the unit has a positive price; PBinfoReJ: the record is written.
+inline constexpr char16_t kPlateOk[] = u"OK";
 
 }  // namespace order_service::messages

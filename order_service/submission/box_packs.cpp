@@ -2,11 +2,9 @@
 #include "order_service/submission/box_packs.h"
 
 #include <cstdint>
-#include <string>
+#include <vector>
 
-#include "common/numbers.h"
-#include "common/script_error.h"
-#include "order_service/service/sql_text.h"
+#include "order_service/service/standard_sizes.h"
 
 namespace order_service {
 namespace {
@@ -26,28 +24,12 @@ constexpr int kMaxPacks = 10;
 }  // namespace
 
 Text SplitBoxCount(std::u16string_view quantity) {
-  // A whole-number conversion of the text: it must read as a number.
-  if (!IsNumberText(common::TrimSpaces(quantity))) throw common::ScriptError::TypeMismatch();
-  int32_t n = common::ToLong(common::NumericValue(quantity));
-
-  std::u16string list;
-  int kept = 0;  // entries up to the last non-zero one
-  for (int i = 0; i < kMaxPacks; ++i) {
-    int32_t a = 0;
-    for (const Pack& p : kPacks)
-      if (p.boxes <= n) {
-        a = p.boxes;
-        break;
-      }
-    n -= a;
-    if (i > 0) list += u',';
-    const std::string digits = std::to_string(a);
-    list.append(digits.begin(), digits.end());
-    if (a != 0) kept = static_cast<int>(list.size());
-  }
-  // Zero entries at the end go; the first entry always stays.
-  if (kept == 0) return u"0";
-  return list.substr(0, static_cast<size_t>(kept));
+  static const std::vector<int32_t> sizes = [] {
+    std::vector<int32_t> out;
+    for (const Pack& p : kPacks) out.push_back(p.boxes);
+    return out;
+  }();
+  return SplitIntoSizes(WholeCount(quantity), sizes, kMaxPacks);
 }
 
 int PackSlot(std::u16string_view entry, bool laminated) {

@@ -6,6 +6,7 @@
 #include "common/script_error.h"
 #include "order_service/submission/card_price_rows.h"
 #include "order_service/submission/card_pricing.h"
+#include "order_service/submission/price_level.h"
 #include "order_service/db/connection.h"
 #include "order_service/db/database_error.h"
 #include "order_service/db/recordset.h"
@@ -23,8 +24,6 @@ namespace st = statements;
 
 constexpr char16_t kBusinessCards[] = u"名片";
 constexpr char16_t kSpecialPaperCards[] = u"特种纸卡";
-// A level item starting with this marks a newly added customer: no level yet.
-constexpr char16_t kNewCustomerPrefix[] = u"新增";
 
 // The duplicate test and the insert run inside one write transaction, so two
 // submissions of the same order cannot both pass the test. Every way out
@@ -67,36 +66,6 @@ Text FailureResult(const Text& description) {
 bool QueryHasRows(db::Recordset& rs, db::Connection& cn, const Text& sql) {
   rs.Open(sql, cn);
   return rs.RecordCount() > 0;
-}
-
-struct PricingCustomer {
-  Text city_code;
-  Text area_code;
-};
-
-// Sets the object's price level for the pricing customer, falling back to the
-// anonymous customer's level; returns the city and area codes to store.
-PricingCustomer ResolvePriceLevel(Wstd& w, db::Connection& cn, db::Recordset& rs,
-                                  const Text& pricing_customer) {
-  PricingCustomer found;
-  Text& level = w.VipLevel();
-  level.clear();
-  if (QueryHasRows(rs, cn, st::CustomerLevel(w.ListUser, pricing_customer))) {
-    level = GetVIP(common::TrimSpaces(rs.Field(st::kLevelColumn).AsText(st::kLevelColumn)), 1);
-    found.city_code = rs.Field(st::kCityColumn).AsText(st::kCityColumn);
-    found.area_code = rs.Field(st::kAreaColumn).AsText(st::kAreaColumn);
-  }
-  rs.Close();
-  if (common::Left(level, 2) == kNewCustomerPrefix) level.clear();
-  if (level.empty()) {
-    if (QueryHasRows(rs, cn, st::AnonymousLevel(w.ListUser))) {
-      level = common::TrimSpaces(rs.Field(st::kLevelColumn).AsText(st::kLevelColumn));
-      found.city_code = st::kNoCityCode;
-      found.area_code = st::kNoCityCode;
-    }
-    rs.Close();
-  }
-  return found;
 }
 
 // Loads the single- and double-sided rows of the object's level, when it has

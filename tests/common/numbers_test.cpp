@@ -131,6 +131,16 @@ TEST(SingleText, SevenSignificantDigitsAndThePlatformsExponentForm) {
   for (const SingleTextCase& c : cases) EXPECT_EQ(U8(SingleText(c.value)), c.expected) << c.value;
 }
 
+TEST(SingleText, WithoutLeadingZeroDropsOnlyTheZeroBeforeThePoint) {
+  const SingleTextCase cases[] = {
+      {0.25f, ".25"},   {-0.5f, "-.5"},         {0.0001f, ".0001"}, {0.0f, "0"},
+      {10.0f, "10"},    {-1.0f, "-1"},          {1.25f, "1.25"},    {0.00003f, "3E-05"},
+      {-3e-5f, "-3E-05"}, {0.9999999f, ".9999999"}, {0.99999999f, "1"},
+  };
+  for (const SingleTextCase& c : cases)
+    EXPECT_EQ(U8(SingleTextWithoutLeadingZero(c.value)), c.expected) << c.value;
+}
+
 struct DoubleTextCase {
   double value;
   const char* expected;

@@ -113,7 +113,10 @@ TEST(MemberTable, CallsReachTheServiceObject) {
 TEST(MemberTable, MethodsNotBuiltYetFailAsNotImplemented) {
   FakeHost host;
   Wstd w(host);
-  const std::set<std::u16string> built = {u"LoadCfgINI", u"GetVIP", u"GetLong", u"GetKWD", u"WStoudiEX"};
+  const std::set<std::u16string> built = {
+      u"LoadCfgINI", u"GetVIP",     u"GetLong",          u"GetKWD",          u"WStoudiEX",
+      u"DMpaperEX",  u"LoadVIPs",   u"GetPvcInfo",       u"GetTZZInfo",      u"ReadSQL_CaseTJYP",
+      u"UsePaper",   u"PBinfoReJ",  u"PaperSAVING",      u"PBinfoCHK",       u"GetBGJpriceType"};
   for (const MemberSpec& m : Members()) {
     if (m.kind != MemberKind::Method || built.count(m.name)) continue;
     std::vector<Value> args = ArgsFor(m);

@@ -1,6 +1,6 @@
 // KVX.dll as an early-bound caller meets it: loaded directly, WSTD created
 // through its class factory, members called through the vtable, errors
-// through IErrorInfo, and the module's unload rule.
+// through IErrorInfo, failures through results, and the module's unload rule.
 #include <windows.h>
 #include <oaidl.h>
 
@@ -9,6 +9,8 @@
 #include <string>
 
 #include "kvx_idl.h"
+#include "order_service/config/config_file.h"
+#include "order_service/config/native_files.h"
 #include "test_paths.h"
 
 namespace {
@@ -108,13 +110,51 @@ TEST_F(EarlyBinding, ReportsFailuresWithErrorInfo) {
   LONG rounded = 0;
   EXPECT_EQ(wstd_->GetLong(&x, &rounded), static_cast<HRESULT>(0x800A0006));
   EXPECT_EQ(ErrorDescription(), L"Overflow");
-  BSTR a = SysAllocString(L"a"), b = SysAllocString(L"b"), c = SysAllocString(L"c");
+}
+
+// The configuration file in the Windows directory, written for one test and
+// removed after it (the CTest entry holds the prefix's configuration lock).
+class ConfigFile {
+ public:
+  explicit ConfigFile(const std::string& bytes) {
+    wchar_t dir[MAX_PATH];
+    const UINT n = GetWindowsDirectoryW(dir, MAX_PATH);
+    path_ = std::wstring(dir, n) + L"\\Qconfig.ini";
+    std::string error;
+    written_ = order_service::WriteWholeFile(order_service::Text(path_.begin(), path_.end()), bytes, error);
+  }
+  ~ConfigFile() { DeleteFileW(path_.c_str()); }
+  bool written() const { return written_; }
+
+ private:
+  std::wstring path_;
+  bool written_ = false;
+};
+
+TEST_F(EarlyBinding, DatabaseMembersReportFailuresThroughTheirResults) {
+  BSTR unit = SysAllocString(L"U"), sheets = SysAllocString(L"1499"), model = SysAllocString(L"A");
   BSTR got = nullptr;
-  EXPECT_EQ(wstd_->PBinfoCHK(&a, &b, &c, &got), E_NOTIMPL);
-  EXPECT_EQ(got, nullptr);
-  SysFreeString(a);
-  SysFreeString(b);
-  SysFreeString(c);
+  {
+    // A file without a configuration in it: no message, the configuration error.
+    ConfigFile empty("");
+    ASSERT_TRUE(empty.written());
+    ASSERT_EQ(wstd_->PBinfoCHK(&unit, &sheets, &model, &got), S_OK);
+    EXPECT_EQ(Take(got), L"数据网络配置文件错误");
+  }
+  {
+    // A server no driver reaches: the connection fails and the result is ERR.
+    ConfigFile unreachable(order_service::BuildConfigFile({u"srv01", u"sa", u"pw", u"PrintDB", u"Orders", u"Customers"}));
+    ASSERT_TRUE(unreachable.written());
+    ASSERT_EQ(wstd_->PBinfoCHK(&unit, &sheets, &model, &got), S_OK);
+    EXPECT_EQ(Take(got), L"ERR");
+    IDispatch* cn = nullptr;
+    ASSERT_EQ(wstd_->get_cn(&cn), S_OK);
+    EXPECT_NE(cn, nullptr) << "the call put its connection into cn";
+    if (cn) cn->Release();
+  }
+  EXPECT_EQ(Take(unit), L"U");
+  EXPECT_EQ(Take(sheets), L"1499");
+  EXPECT_EQ(Take(model), L"A");
 }
 
 TEST_F(EarlyBinding, ModuleCanUnloadOnlyWithoutObjectsAndLocks) {

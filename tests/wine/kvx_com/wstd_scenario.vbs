@@ -1,6 +1,6 @@
 ' WSTD through late binding, as a CorelDRAW macro drives it: properties, an
-' object property, the configuration written by kvx, the shared routines and
-' the errors a macro sees in Err.
+' object property, the configuration written by kvx, the shared routines,
+' a database member's failure result and the errors a macro sees in Err.
 Dim w, d, regular, chinese, c, texts
 Set w = CreateObject("VORE.WSTD")
 ' Chinese texts come from a UTF-16 file the harness writes: the level of a
@@ -76,7 +76,8 @@ CheckEqual Err.Number, CLng(6), "GetLong beyond the 32-bit range raises Overflow
 CheckEqual Err.Description, "Overflow", "the overflow's description"
 Err.Clear
 r = w.PBinfoCHK("a", "b", "c")
-CheckEqual Err.Number, &H80004001, "a member not built yet raises E_NOTIMPL"
+CheckEqual Err.Number, CLng(0), "a database member reports an unreachable server through its result"
+CheckEqual r, "ERR", "PBinfoCHK answers ERR when its connection cannot be opened"
 Err.Clear
 r = w.NoSuchMember
 CheckEqual Err.Number, CLng(438), "an unknown member is error 438"
