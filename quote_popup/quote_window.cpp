@@ -52,8 +52,10 @@ HFONT SongTi(int tenths_of_point) {
 }  // namespace
 
 QuoteWindow& QuoteWindow::Instance() {
-  static QuoteWindow window;
-  return window;
+  // Never destroyed: at process exit the system takes back the window and
+  // socket, and Winsock must not be cleaned up under the loader lock.
+  static QuoteWindow* window = new QuoteWindow();
+  return *window;
 }
 
 void QuoteWindow::Create() {
