@@ -1,209 +1,22 @@
-// The COM object WSTD: reference counting, IDispatch through the member
-// table, and the vtable methods of early-bound callers over the same path.
+// The COM object WSTD: the vtable methods of early-bound callers, each over
+// the member table's dispatch path that late-bound callers take.
 #include "order_service/com/wstd_object.h"
 
-#include <algorithm>
-#include <new>
-#include <vector>
-
-#include "order_service/com/dispatch_glue.h"
-#include "order_service/com/module_state.h"
 #include "order_service/service/member_table.h"
 
 namespace order_service::com {
-namespace {
 
-// By-reference variants over an early-bound caller's arguments; a null
-// pointer is an optional argument left out.
-VARIANT Missing() {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_ERROR;
-  v.scode = DISP_E_PARAMNOTFOUND;
-  return v;
-}
+using com_server::ByValue;
+using com_server::Ref;
+using com_server::RefBool;
 
-template <typename T>
-VARIANT Ref(VARTYPE vt, T* p) {
-  if (!p) return Missing();
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = static_cast<VARTYPE>(VT_BYREF | vt);
-  v.byref = p;
-  return v;
-}
-VARIANT Ref(BSTR* p) { return Ref(VT_BSTR, p); }
-// VARIANT_BOOL is a short: Booleans need a name of their own.
-VARIANT RefBool(VARIANT_BOOL* p) { return Ref(VT_BOOL, p); }
-VARIANT Ref(short* p) { return Ref(VT_I2, p); }
-VARIANT Ref(LONG* p) { return Ref(VT_I4, p); }
-VARIANT Ref(float* p) { return Ref(VT_R4, p); }
-VARIANT Ref(double* p) { return Ref(VT_R8, p); }
-VARIANT Ref(SAFEARRAY** p) { return Ref(VT_ARRAY | VT_VARIANT, p); }
+HRESULT WstdObject::Create(REFIID riid, void** out) { return DispatchObject::Create<WstdObject>(riid, out); }
 
-// The result variant in the vtable's return type; result is emptied.
-template <typename T>
-HRESULT TakeResult(VARIANT& result, VARTYPE vt, T* out, T VARIANT::*field) {
-  HRESULT hr = VariantChangeType(&result, &result, 0, vt);
-  if (FAILED(hr)) {
-    VariantClear(&result);
-    return hr;
-  }
-  *out = result.*field;
-  VariantInit(&result);
-  return S_OK;
-}
-HRESULT Take(VARIANT& r, BSTR* out) { return TakeResult(r, VT_BSTR, out, &VARIANT::bstrVal); }
-HRESULT Take(VARIANT& r, VARIANT_BOOL* out) { return TakeResult(r, VT_BOOL, out, &VARIANT::boolVal); }
-HRESULT Take(VARIANT& r, LONG* out) { return TakeResult(r, VT_I4, out, &VARIANT::lVal); }
-HRESULT Take(VARIANT& r, float* out) { return TakeResult(r, VT_R4, out, &VARIANT::fltVal); }
-HRESULT Take(VARIANT& r, IDispatch** out) {
-  if (r.vt == VT_UNKNOWN) {  // an object set as IUnknown: hand out its IDispatch when it has one
-    IUnknown* unknown = r.punkVal;
-    HRESULT hr = unknown ? unknown->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(out)) : S_OK;
-    if (!unknown) *out = nullptr;
-    VariantClear(&r);
-    return hr;
-  }
-  return TakeResult(r, VT_DISPATCH, out, &VARIANT::pdispVal);
-}
-
-// Error information for an early-bound caller (what Err shows in VBA).
-HRESULT RaiseError(EXCEPINFO& e) {
-  ICreateErrorInfo* create = nullptr;
-  if (SUCCEEDED(CreateErrorInfo(&create))) {
-    create->SetGUID(IID__WSTD);
-    create->SetSource(e.bstrSource);
-    create->SetDescription(e.bstrDescription);
-    IErrorInfo* info = nullptr;
-    if (SUCCEEDED(create->QueryInterface(IID_IErrorInfo, reinterpret_cast<void**>(&info)))) {
-      SetErrorInfo(0, info);
-      info->Release();
-    }
-    create->Release();
-  }
-  HRESULT hr = FAILED(e.scode) ? e.scode : E_FAIL;
-  SysFreeString(e.bstrSource);
-  SysFreeString(e.bstrDescription);
-  SysFreeString(e.bstrHelpFile);
-  return hr;
-}
-
-}  // namespace
-
-HRESULT WstdObject::Create(REFIID riid, void** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  WstdObject* object = new (std::nothrow) WstdObject();
-  if (!object) return E_OUTOFMEMORY;
-  HRESULT hr = object->QueryInterface(riid, out);
-  object->Release();
-  return hr;
-}
-
-WstdObject::WstdObject() { ObjectCreated(); }
-WstdObject::~WstdObject() { ObjectDestroyed(); }
-
-HRESULT STDMETHODCALLTYPE WstdObject::QueryInterface(REFIID riid, void** out) {
-  if (!out) return E_POINTER;
-  if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID__WSTD)) {
-    *out = static_cast<_WSTD*>(this);
-  } else if (IsEqualIID(riid, IID_ISupportErrorInfo)) {
-    *out = static_cast<ISupportErrorInfo*>(this);
-  } else {
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  AddRef();
-  return S_OK;
-}
-
-ULONG STDMETHODCALLTYPE WstdObject::AddRef() { return InterlockedIncrement(&refs_); }
-
-ULONG STDMETHODCALLTYPE WstdObject::Release() {
-  ULONG left = InterlockedDecrement(&refs_);
-  if (left == 0) delete this;
-  return left;
-}
-
-HRESULT STDMETHODCALLTYPE WstdObject::InterfaceSupportsErrorInfo(REFIID riid) {
-  return IsEqualIID(riid, IID__WSTD) ? S_OK : S_FALSE;
-}
-
-HRESULT STDMETHODCALLTYPE WstdObject::GetTypeInfoCount(UINT* count) {
-  if (!count) return E_POINTER;
-  *count = 1;
-  return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE WstdObject::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
-  if (!info) return E_POINTER;
-  *info = nullptr;
-  if (index != 0) return DISP_E_BADINDEX;
-  return WstdTypeInfo(info);
-}
-
-HRESULT STDMETHODCALLTYPE WstdObject::GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID,
-                                                    DISPID* ids) {
-  if (!IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
-  return DispatchGetIDsOfNames(Members(), names, count, ids);
-}
-
-HRESULT STDMETHODCALLTYPE WstdObject::Invoke(DISPID dispid, REFIID riid, LCID, WORD flags, DISPPARAMS* params,
-                                             VARIANT* result, EXCEPINFO* excep, UINT* arg_err) {
-  if (!IsEqualIID(riid, IID_NULL)) return DISP_E_UNKNOWNINTERFACE;
-  return DispatchInvoke(Members(), core_, dispid, flags, params, result, excep, arg_err);
-}
-
-HRESULT WstdObject::Call(const char16_t* name, WORD flags, std::initializer_list<VARIANT> args, VARIANT* result) {
-  const MemberSpec* member = FindMember(name);
-  if (!member) return DISP_E_MEMBERNOTFOUND;
-  // DISPPARAMS holds the arguments last to first.
-  std::vector<VARIANT> reversed(args.begin(), args.end());
-  std::reverse(reversed.begin(), reversed.end());
-  DISPID put_id = DISPID_PROPERTYPUT;
-  const bool put = flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF);
-  DISPPARAMS params{reversed.data(), put ? &put_id : nullptr, static_cast<UINT>(reversed.size()), put ? 1u : 0u};
-  EXCEPINFO excep{};
-  UINT arg_err = 0;
-  HRESULT hr = DispatchInvoke(Members(), core_, member->dispid, flags, &params, result, &excep, &arg_err);
-  if (hr == DISP_E_EXCEPTION) return RaiseError(excep);
-  return hr;
-}
-
-template <typename T>
-HRESULT WstdObject::CallFor(const char16_t* name, std::initializer_list<VARIANT> args, T* ret) {
-  if (!ret) return E_POINTER;
-  VARIANT result;
-  VariantInit(&result);
-  HRESULT hr = Call(name, DISPATCH_METHOD | DISPATCH_PROPERTYGET, args, &result);
-  if (FAILED(hr)) {
-    VariantClear(&result);
-    return hr;
-  }
-  return Take(result, ret);
-}
+WstdObject::WstdObject() : DispatchObject(order_service::Members(), core_) {}
 
 HRESULT WstdObject::PutValue(const char16_t* name, WORD flags, const VARIANT& value) {
   return Call(name, flags, {value}, nullptr);
 }
-
-namespace {
-VARIANT ByValue(BSTR s) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_BSTR;
-  v.bstrVal = s;
-  return v;
-}
-VARIANT ByValue(IDispatch* d) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_DISPATCH;
-  v.pdispVal = d;
-  return v;
-}
-}  // namespace
 
 // Properties.
 HRESULT STDMETHODCALLTYPE WstdObject::get_cn(IDispatch** v) { return CallFor(u"cn", {}, v); }

@@ -7,34 +7,17 @@
 #include <windows.h>
 #include <oaidl.h>
 
-#include <initializer_list>
-
+#include "com_server/dispatch_object.h"
 #include "kvx_idl.h"
 #include "order_service/host/win32_host.h"
 #include "order_service/service/wstd.h"
 
 namespace order_service::com {
 
-class WstdObject final : public _WSTD, public ISupportErrorInfo {
+class WstdObject final : public com_server::DispatchObject<_WSTD, Wstd> {
  public:
   // A new object, handed out through riid.
   static HRESULT Create(REFIID riid, void** out);
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
-
-  // ISupportErrorInfo
-  HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID riid) override;
-
-  // IDispatch
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override;
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid,
-                                          DISPID* ids) override;
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID dispid, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
-                                   VARIANT* result, EXCEPINFO* excep, UINT* arg_err) override;
 
   // _WSTD, in interface order
   HRESULT STDMETHODCALLTYPE get_cn(IDispatch** cn) override;
@@ -90,17 +73,11 @@ class WstdObject final : public _WSTD, public ISupportErrorInfo {
   HRESULT STDMETHODCALLTYPE GetKWD(BSTR* ST, LONG* P, BSTR* SNC, BSTR* ret) override;
 
  private:
+  friend class com_server::DispatchObject<_WSTD, Wstd>;
   WstdObject();
-  ~WstdObject();
 
-  // Calls member name through the dispatch glue with the arguments in
-  // declaration order; a failure becomes the HRESULT plus error information.
-  HRESULT Call(const char16_t* name, WORD flags, std::initializer_list<VARIANT> args, VARIANT* result);
-  template <typename T>
-  HRESULT CallFor(const char16_t* name, std::initializer_list<VARIANT> args, T* ret);
   HRESULT PutValue(const char16_t* name, WORD flags, const VARIANT& value);
 
-  LONG refs_ = 1;
   Win32Host host_;
   Wstd core_{host_};
 };

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "common/message_pump.h"
 #include "common/sys_dir.h"
 #include "order_service/config/native_files.h"
 
@@ -20,18 +21,7 @@ int Win32Host::ShowMessageBox(const Text& text, int flags, const Text& caption) 
   return MessageBoxW(owner, t.c_str(), c.c_str(), type);
 }
 
-void Win32Host::ProcessPendingMessages() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      // The quit request belongs to the caller's own loop: leave it queued.
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      break;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
+void Win32Host::ProcessPendingMessages() { common::ProcessPendingMessages(); }
 
 common::DateTime Win32Host::Now() {
   SYSTEMTIME st;

@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "common/script_error.h"
-#include "order_service/com/dispatch_glue.h"
+#include "com_server/dispatch_glue.h"
+#include "order_service/service/member_table.h"
 #include "tests/order_service/fake_host.h"
 #include "order_service/service/wstd.h"
 
 namespace {
 
 using namespace order_service;
-using order_service::com::DispatchGetIDsOfNames;
-using order_service::com::DispatchInvoke;
+using com_server::DispatchGetIDsOfNames;
+using com_server::DispatchInvoke;
 
 constexpr DISPID kChange = 7;
 constexpr DISPID kFail = 8;

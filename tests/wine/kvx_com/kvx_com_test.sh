@@ -15,17 +15,8 @@ clsid='{2E8A936C-732C-43AB-9EE4-CC803AA70C29}'
 libid='{C13B7B8D-8478-4335-8F7C-0FE5E5AAFEC2}'
 iid='{A2A08251-DBCD-4FF4-99C4-AEDD0D18FC22}'
 config="$WINEPREFIX/drive_c/windows/Qconfig.ini"
-dll_win=$(winpath "$dll")
 
-fail() { echo "not ok $*" >&2; exit 1; }
-ok() { echo "ok $*"; }
-# reg.exe of this bitness, so a 32-bit server is looked up in its own view.
-reg_query() { "$WINE_LOADER" "$WINE_SYSDIR\\reg.exe" query "$@" 2>/dev/null | tr -d '\r'; }
-key_exists() { "$WINE_LOADER" "$WINE_SYSDIR\\reg.exe" query "$1" >/dev/null 2>&1; }
-expect_value() {  # KEY TEXT LABEL: the key's values mention TEXT (case-insensitive)
-  reg_query "$1" | grep -qiF -- "$2" || { reg_query "$1" >&2 || true; fail "$3"; }
-  ok "$3"
-}
+source "$here/../com_registration.sh"
 
 cleanup() {
   rm -f "$config"
@@ -36,14 +27,7 @@ trap cleanup EXIT
 # Registration.
 "$WINE_SCRIPTS/regsvr.sh" "$BUILD_DIR" "$WINE_BITS" "$dll" || fail "regsvr32 registers KVX.dll"
 ok "regsvr32 registers KVX.dll"
-expect_value 'HKCR\VORE.WSTD\Clsid' "$clsid" "the ProgID names the class"
-expect_value "HKCR\\CLSID\\$clsid\\InprocServer32" "$dll_win" "InprocServer32 is the DLL's path"
-expect_value "HKCR\\CLSID\\$clsid\\InprocServer32" "Apartment" "the class is apartment-threaded"
-expect_value "HKCR\\CLSID\\$clsid\\ProgID" "VORE.WSTD" "the class names its ProgID"
-expect_value "HKCR\\CLSID\\$clsid\\TypeLib" "$libid" "the class names its type library"
-expect_value "HKCR\\TypeLib\\$libid\\cc.0\\409\\win$WINE_BITS" "$dll_win" "type library 204.0 is registered from the DLL"
-key_exists "HKCR\\Interface\\$iid" || fail "the interface _WSTD is registered"
-ok "the interface _WSTD is registered"
+expect_registered "$dll" VORE.WSTD "$clsid" "$libid" cc.0 "$iid"
 
 # The macro scenario against a configuration written by the Windows kvx.
 texts="$TEST_OUT/texts.txt"
@@ -67,7 +51,4 @@ ok "the missing-configuration message box titled '$caption' appears"
 
 # Unregistration removes what registration wrote.
 "$WINE_SCRIPTS/regsvr.sh" "$BUILD_DIR" "$WINE_BITS" -u "$dll" || fail "regsvr32 /u unregisters KVX.dll"
-for key in 'HKCR\VORE.WSTD' "HKCR\\CLSID\\$clsid" "HKCR\\TypeLib\\$libid\\cc.0" "HKCR\\Interface\\$iid"; do
-  if key_exists "$key"; then fail "unregistration removes $key"; fi
-done
-ok "unregistration removes every key"
+expect_unregistered VORE.WSTD "$clsid" "$libid" cc.0 "$iid"

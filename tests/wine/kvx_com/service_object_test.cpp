@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "order_service/com/module_state.h"
-#include "order_service/com/variant_values.h"
+#include "com_server/module_state.h"
+#include "com_server/variant_values.h"
 
 namespace {
 
-using namespace order_service;
+using namespace common;
 
 class FakeServiceObject : public ServiceObject {
  public:
@@ -44,7 +44,7 @@ long State(IDispatch* d) {
 TEST(ServiceObject, ReportsStateAndCloses) {
   auto obj = std::make_shared<FakeServiceObject>();
   VARIANT v;
-  com::ValueToVariant(Value{Object(obj)}, &v);
+  com_server::ValueToVariant(Value{Object(obj)}, &v);
   ASSERT_EQ(v.vt, VT_DISPATCH);
   EXPECT_EQ(State(v.pdispVal), 1);
 
@@ -64,17 +64,17 @@ TEST(ServiceObject, ReportsStateAndCloses) {
 TEST(ServiceObject, KeepsOneFaceAndComesBackAsItself) {
   auto obj = std::make_shared<FakeServiceObject>();
   VARIANT a, b;
-  com::ValueToVariant(Value{Object(obj)}, &a);
-  com::ValueToVariant(Value{Object(obj)}, &b);
+  com_server::ValueToVariant(Value{Object(obj)}, &a);
+  com_server::ValueToVariant(Value{Object(obj)}, &b);
   EXPECT_EQ(a.pdispVal, b.pdispVal);  // the macro's `Is` holds
-  EXPECT_TRUE(com::ServerInUse());
+  EXPECT_TRUE(com_server::ServerInUse());
 
-  Value back = com::ValueFromVariant(a, ValueType::Object);
+  Value back = com_server::ValueFromVariant(a, ValueType::Object);
   EXPECT_EQ(std::get<Object>(back), obj);
 
   VariantClear(&a);
   VariantClear(&b);
-  EXPECT_FALSE(com::ServerInUse());  // the last face is gone with its references
+  EXPECT_FALSE(com_server::ServerInUse());  // the last face is gone with its references
 }
 
 }  // namespace

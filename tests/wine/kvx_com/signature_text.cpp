@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "order_service/com/variant_values.h"
+#include "com_server/variant_values.h"
 
 namespace kvx_test {
 namespace {
@@ -128,7 +128,7 @@ std::vector<Signature> MemberTableSignatures(const std::vector<MemberSpec>& memb
       for (const auto& p : m.params) {
         VARIANT def;
         VariantInit(&def);
-        if (p.optional) order_service::com::ValueToVariant(p.default_value, &def);
+        if (p.optional) com_server::ValueToVariant(p.default_value, &def);
         params.push_back(ParamText(PARAMFLAG_FIN | PARAMFLAG_FOUT | (p.optional ? PARAMFLAG_FOPT : 0),
                                    TypeText(p.type) + L"*", Wide(p.name), p.optional ? &def : nullptr));
         VariantClear(&def);

@@ -5,9 +5,12 @@
 #include <windows.h>
 #include <oaidl.h>
 
-#include "order_service/service/value.h"
+#include "common/boundary_value.h"
 
-namespace order_service::com {
+namespace com_server {
+
+using common::ObjectRef;
+using common::ServiceObject;
 
 class ComObjectRef : public ObjectRef {
  public:
@@ -25,4 +28,4 @@ class ComObjectRef : public ObjectRef {
   bool is_dispatch_;
 };
 
-}  // namespace order_service::com
+}  // namespace com_server

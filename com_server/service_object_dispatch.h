@@ -7,9 +7,12 @@
 
 #include <memory>
 
-#include "order_service/service/value.h"
+#include "common/boundary_value.h"
 
-namespace order_service::com {
+namespace com_server {
+
+using common::ObjectRef;
+using common::ServiceObject;
 
 // The dispatch object for obj, with a reference for the caller. While any
 // caller holds it, the same object comes back, so a macro's `Is` holds.
@@ -19,4 +22,4 @@ IDispatch* DispatchForServiceObject(const std::shared_ptr<ServiceObject>& obj);
 // unknown is some other COM object.
 std::shared_ptr<ServiceObject> ServiceObjectBehind(IUnknown* unknown);
 
-}  // namespace order_service::com
+}  // namespace com_server

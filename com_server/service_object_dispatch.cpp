@@ -1,13 +1,13 @@
 // State and Close of the service's own objects through IDispatch, one
 // dispatch object per service object while callers hold it.
-#include "order_service/com/service_object_dispatch.h"
+#include "com_server/service_object_dispatch.h"
 
 #include <map>
 #include <mutex>
 
-#include "order_service/com/module_state.h"
+#include "com_server/module_state.h"
 
-namespace order_service::com {
+namespace com_server {
 namespace {
 
 // Answers QueryInterface only inside this module, to find the service
@@ -127,4 +127,4 @@ std::shared_ptr<ServiceObject> ServiceObjectBehind(IUnknown* unknown) {
   return obj;
 }
 
-}  // namespace order_service::com
+}  // namespace com_server

@@ -1,10 +1,10 @@
-// The module-wide state of KVX.dll: handle, live object and lock counts, and
+// The module-wide state of a COM server DLL: handle, live object and lock counts, and
 // the cached type information.
-#include "order_service/com/module_state.h"
+#include "com_server/module_state.h"
 
-#include "kvx_idl.h"
+#include "com_server/server_identity.h"
 
-namespace order_service::com {
+namespace com_server {
 namespace {
 
 HINSTANCE g_module = nullptr;
@@ -41,7 +41,7 @@ void LockServer(bool lock) {
 }
 bool ServerInUse() { return InterlockedCompareExchange(&g_objects, 0, 0) != 0 || InterlockedCompareExchange(&g_locks, 0, 0) != 0; }
 
-HRESULT WstdTypeInfo(ITypeInfo** info) {
+HRESULT DispatchTypeInfo(ITypeInfo** info) {
   if (!info) return E_POINTER;
   *info = nullptr;
   ITypeInfo* cached = static_cast<ITypeInfo*>(InterlockedCompareExchangePointer(
@@ -50,7 +50,7 @@ HRESULT WstdTypeInfo(ITypeInfo** info) {
     ITypeLib* lib = nullptr;
     HRESULT hr = LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, &lib);
     if (FAILED(hr)) return hr;
-    hr = lib->GetTypeInfoOfGuid(IID__WSTD, &cached);
+    hr = lib->GetTypeInfoOfGuid(*ThisServer().dispatch_iid, &cached);
     lib->Release();
     if (FAILED(hr)) return hr;
     void* previous = InterlockedCompareExchangePointer(reinterpret_cast<void**>(&g_type_info), cached, nullptr);
@@ -71,4 +71,4 @@ void ReleaseTypeLibrary() {
   }
 }
 
-}  // namespace order_service::com
+}  // namespace com_server

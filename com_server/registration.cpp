@@ -1,20 +1,16 @@
-// Self-registration of KVX.dll under HKEY_CLASSES_ROOT and of its type library.
-#include "order_service/com/registration.h"
+// Self-registration of a COM server DLL under HKEY_CLASSES_ROOT and of its type library.
+#include "com_server/registration.h"
 
 #include <oleauto.h>
 
 #include <string>
 
-#include "kvx_idl.h"
-#include "order_service/com/module_state.h"
+#include "com_server/module_state.h"
+#include "com_server/server_identity.h"
 
-namespace order_service::com {
+namespace com_server {
 namespace {
 
-constexpr wchar_t kProgId[] = L"VORE.WSTD";
-constexpr WORD kLibMajor = 204;
-constexpr WORD kLibMinor = 0;
-constexpr LCID kLibLocale = 0x409;
 #ifdef _WIN64
 constexpr SYSKIND kSysKind = SYS_WIN64;
 #else
@@ -52,9 +48,10 @@ HRESULT DeleteTree(const std::wstring& key) {
 HRESULT RegisterServer() {
   const std::wstring path = ModulePath();
   if (path.empty()) return HRESULT_FROM_WIN32(GetLastError());
-  const std::wstring clsid = GuidText(CLSID_WSTD);
+  const ServerIdentity& server = ThisServer();
+  const std::wstring clsid = GuidText(*server.clsid);
   const std::wstring class_key = L"CLSID\\" + clsid;
-  const std::wstring prog_id(kProgId);
+  const std::wstring prog_id(server.prog_id);
 
   struct Entry {
     std::wstring key;
@@ -68,7 +65,7 @@ HRESULT RegisterServer() {
       {class_key + L"\\InprocServer32", nullptr, path},
       {class_key + L"\\InprocServer32", L"ThreadingModel", L"Apartment"},
       {class_key + L"\\ProgID", nullptr, prog_id},
-      {class_key + L"\\TypeLib", nullptr, GuidText(LIBID_VORE)},
+      {class_key + L"\\TypeLib", nullptr, GuidText(*server.libid)},
   };
   for (const Entry& e : entries) {
     HRESULT hr = SetValue(e.key, e.name, e.data);
@@ -84,16 +81,17 @@ HRESULT RegisterServer() {
 }
 
 HRESULT UnregisterServer() {
+  const ServerIdentity& server = ThisServer();
   HRESULT first_failure = S_OK;
-  for (const std::wstring& key : {std::wstring(kProgId), L"CLSID\\" + GuidText(CLSID_WSTD)}) {
+  for (const std::wstring& key : {std::wstring(server.prog_id), L"CLSID\\" + GuidText(*server.clsid)}) {
     HRESULT hr = DeleteTree(key);
     if (FAILED(hr) && SUCCEEDED(first_failure)) first_failure = hr;
   }
-  HRESULT hr = UnRegisterTypeLib(LIBID_VORE, kLibMajor, kLibMinor, kLibLocale, kSysKind);
+  HRESULT hr = UnRegisterTypeLib(*server.libid, server.lib_major, server.lib_minor, server.lib_locale, kSysKind);
   // Nothing registered for this library: nothing to remove.
   if (FAILED(hr) && hr != TYPE_E_REGISTRYACCESS && hr != TYPE_E_LIBNOTREGISTERED && SUCCEEDED(first_failure))
     first_failure = hr;
   return first_failure;
 }
 
-}  // namespace order_service::com
+}  // namespace com_server

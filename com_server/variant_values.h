@@ -6,10 +6,14 @@
 #include <windows.h>
 #include <oaidl.h>
 
-#include "order_service/service/member_table.h"
-#include "order_service/service/value.h"
+#include "common/boundary_value.h"
+#include "common/member_table_entry.h"
 
-namespace order_service::com {
+namespace com_server {
+
+using common::Text;
+using common::Value;
+using common::ValueType;
 
 // COM strings: a null BSTR is the empty text. BstrFromText throws
 // std::bad_alloc when the string cannot be allocated.
@@ -41,4 +45,4 @@ void ValueToVariant(const Value& value, VARIANT* out);
 VARIANT PrepareWriteBack(const Value& value, const VARIANT& byref);
 void CommitWriteBack(VARIANT& prepared, VARIANT* byref);
 
-}  // namespace order_service::com
+}  // namespace com_server

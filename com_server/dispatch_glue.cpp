@@ -1,19 +1,23 @@
 // IDispatch driven by the member table: name lookup, argument binding and
 // conversion, the core call, write-back of changed by-reference arguments,
 // and failed calls as DISP_E_EXCEPTION.
-#include "order_service/com/dispatch_glue.h"
+#include "com_server/dispatch_glue.h"
 
 #include <new>
 #include <string>
 
 #include "common/script_error.h"
 #include "common/text.h"
-#include "order_service/com/variant_values.h"
+#include "com_server/server_identity.h"
+#include "com_server/variant_values.h"
 
-namespace order_service::com {
+namespace com_server {
 namespace {
 
+using common::MemberKind;
+using common::ParamSpec;
 using common::ScriptError;
+using common::Value;
 
 constexpr WORD kCallFlags = DISPATCH_METHOD | DISPATCH_PROPERTYGET;
 
@@ -24,19 +28,6 @@ bool SameName(const char16_t* a, const wchar_t* b) {
     if (FoldAscii(*a) != FoldAscii(static_cast<char16_t>(*b))) return false;
   return *a == 0 && *b == 0;
 }
-
-const MemberSpec* ByName(const std::vector<MemberSpec>& members, const wchar_t* name) {
-  for (const MemberSpec& m : members)
-    if (SameName(m.name, name)) return &m;
-  return nullptr;
-}
-
-const MemberSpec* ById(const std::vector<MemberSpec>& members, DISPID id) {
-  for (const MemberSpec& m : members)
-    if (m.dispid == id) return &m;
-  return nullptr;
-}
-
 
 // The macro's error number as the HRESULT a caller's Err object decodes:
 // small numbers are the language's own errors (FACILITY_CONTROL), larger ones
@@ -50,7 +41,7 @@ HRESULT Fail(EXCEPINFO* excep, HRESULT scode, const Text& description) {
   if (excep) {
     ZeroMemory(excep, sizeof *excep);
     excep->scode = scode;
-    excep->bstrSource = SysAllocString(kErrorSource);
+    excep->bstrSource = SysAllocString(ThisServer().prog_id);
     excep->bstrDescription = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(description.data()),
                                                static_cast<UINT>(description.size()));
   }
@@ -69,7 +60,7 @@ VARIANT* Storage(VARIANT* arg) {
 }
 
 // One slot per parameter: the caller's argument, or nullptr when left out.
-HRESULT BindArguments(const MemberSpec& m, DISPPARAMS* params, std::vector<VARIANT*>& slots, UINT* arg_err) {
+HRESULT BindArguments(const BoundMember& m, DISPPARAMS* params, std::vector<VARIANT*>& slots, UINT* arg_err) {
   slots.assign(m.params.size(), nullptr);
   const UINT count = params ? params->cArgs : 0;
   const UINT named = params ? params->cNamedArgs : 0;
@@ -96,7 +87,7 @@ UINT RgvargIndex(DISPPARAMS* params, const VARIANT* slot) {
   return static_cast<UINT>(slot - params->rgvarg);
 }
 
-HRESULT InvokeMethod(const MemberSpec& m, Wstd& target, DISPPARAMS* params, VARIANT* result,
+HRESULT InvokeMethod(const BoundMember& m, DISPPARAMS* params, VARIANT* result,
                      EXCEPINFO* excep, UINT* arg_err) {
   std::vector<VARIANT*> slots;
   HRESULT hr = BindArguments(m, params, slots, arg_err);
@@ -126,7 +117,7 @@ HRESULT InvokeMethod(const MemberSpec& m, Wstd& target, DISPPARAMS* params, VARI
   before.reserve(args.size());
   for (const Value& v : args) before.push_back(DeepCopy(v));
 
-  Value returned = m.call(target, args);
+  Value returned = m.call(args);
 
   // Convert every changed by-reference argument first, so that one which
   // does not fit the caller's type leaves all of them as they were.
@@ -146,7 +137,7 @@ HRESULT InvokeMethod(const MemberSpec& m, Wstd& target, DISPPARAMS* params, VARI
   return S_OK;
 }
 
-HRESULT InvokeProperty(const MemberSpec& m, Wstd& target, WORD flags, DISPPARAMS* params, VARIANT* result,
+HRESULT InvokeProperty(const BoundMember& m, WORD flags, DISPPARAMS* params, VARIANT* result,
                        EXCEPINFO* excep, UINT* arg_err) {
   const UINT count = params ? params->cArgs : 0;
   const WORD put_flag = m.kind == MemberKind::ObjectProperty ? DISPATCH_PROPERTYPUTREF : DISPATCH_PROPERTYPUT;
@@ -159,45 +150,39 @@ HRESULT InvokeProperty(const MemberSpec& m, Wstd& target, WORD flags, DISPPARAMS
       if (arg_err) *arg_err = 0;
       return Fail(excep, e);
     }
-    m.put(target, v);
+    m.put(v);
     return S_OK;
   }
   if (!(flags & kCallFlags)) return DISP_E_MEMBERNOTFOUND;
   if (count != 0) return DISP_E_BADPARAMCOUNT;
-  if (result) ValueToVariant(m.get(target), result);
+  if (result) ValueToVariant(m.get(), result);
   return S_OK;
 }
 
 }  // namespace
 
-HRESULT DispatchGetIDsOfNames(const std::vector<MemberSpec>& members, LPOLESTR* names, UINT count,
-                              DISPID* ids) {
-  if (count == 0) return S_OK;
-  if (!names || !ids) return E_POINTER;
-  const MemberSpec* m = ByName(members, names[0]);
-  ids[0] = m ? m->dispid : DISPID_UNKNOWN;
-  HRESULT hr = m ? S_OK : DISP_E_UNKNOWNNAME;
+bool SameMemberName(const char16_t* a, const wchar_t* b) { return SameName(a, b); }
+
+HRESULT ParameterIds(const std::vector<ParamSpec>& params, LPOLESTR* names, UINT count, DISPID* ids) {
+  HRESULT hr = S_OK;
   for (UINT i = 1; i < count; ++i) {
     ids[i] = DISPID_UNKNOWN;
-    if (!m) continue;
-    for (size_t p = 0; p < m->params.size(); ++p)
-      if (SameName(m->params[p].name, names[i])) ids[i] = static_cast<DISPID>(p);
+    for (size_t p = 0; p < params.size(); ++p)
+      if (SameName(params[p].name, names[i])) ids[i] = static_cast<DISPID>(p);
     if (ids[i] == DISPID_UNKNOWN) hr = DISP_E_UNKNOWNNAME;
   }
   return hr;
 }
 
-HRESULT DispatchInvoke(const std::vector<MemberSpec>& members, Wstd& target, DISPID dispid, WORD flags,
-                       DISPPARAMS* params, VARIANT* result, EXCEPINFO* excep, UINT* arg_err) {
-  const MemberSpec* m = ById(members, dispid);
-  if (!m) return DISP_E_MEMBERNOTFOUND;
+HRESULT InvokeBound(const BoundMember& m, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* excep,
+                    UINT* arg_err) {
   if (result) VariantInit(result);
   try {
-    if (m->kind == MemberKind::Method) {
+    if (m.kind == MemberKind::Method) {
       if (!(flags & kCallFlags)) return DISP_E_MEMBERNOTFOUND;
-      return InvokeMethod(*m, target, params, result, excep, arg_err);
+      return InvokeMethod(m, params, result, excep, arg_err);
     }
-    return InvokeProperty(*m, target, flags, params, result, excep, arg_err);
+    return InvokeProperty(m, flags, params, result, excep, arg_err);
   } catch (const ScriptError& e) {
     return Fail(excep, e);
   } catch (const std::bad_alloc&) {
@@ -208,4 +193,4 @@ HRESULT DispatchInvoke(const std::vector<MemberSpec>& members, Wstd& target, DIS
   }
 }
 
-}  // namespace order_service::com
+}  // namespace com_server

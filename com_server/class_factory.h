@@ -1,12 +1,12 @@
-// The class factory of WSTD, handed out by DllGetClassObject.
+// The class factory of a COM server's one class, handed out by DllGetClassObject.
 #pragma once
 
 #include <windows.h>
 #include <unknwn.h>
 
-namespace order_service::com {
+namespace com_server {
 
-class WstdClassFactory final : public IClassFactory {
+class ClassFactory final : public IClassFactory {
  public:
   // A new factory, handed out through riid.
   static HRESULT Create(REFIID riid, void** out);
@@ -18,9 +18,9 @@ class WstdClassFactory final : public IClassFactory {
   HRESULT STDMETHODCALLTYPE LockServer(BOOL lock) override;
 
  private:
-  WstdClassFactory();
-  ~WstdClassFactory();
+  ClassFactory();
+  ~ClassFactory();
   LONG refs_ = 1;
 };
 
-}  // namespace order_service::com
+}  // namespace com_server

@@ -1,17 +1,19 @@
 // VARIANT <-> boundary values with the system's conversion rules.
-#include "order_service/com/variant_values.h"
+#include "com_server/variant_values.h"
 
 #include <new>
 
 #include "common/numbers.h"
 #include "common/script_error.h"
-#include "order_service/com/com_object_ref.h"
-#include "order_service/com/service_object_dispatch.h"
+#include "com_server/com_object_ref.h"
+#include "com_server/service_object_dispatch.h"
 
-namespace order_service::com {
+namespace com_server {
 namespace {
 
+using common::Object;
 using common::ScriptError;
+using common::VariantArray;
 
 // Texts are read as numbers the way the system writes them: "." as decimal point.
 constexpr LCID kNumberLocale = 0x409;
@@ -351,4 +353,4 @@ void CommitWriteBack(VARIANT& prepared, VARIANT* byref) {
   VariantInit(&prepared);  // ownership moved into the argument
 }
 
-}  // namespace order_service::com
+}  // namespace com_server

@@ -1,10 +1,10 @@
 // Deep comparison and copy of boundary values, used to tell which
 // by-reference arguments a call changed.
-#include "order_service/service/value.h"
+#include "common/boundary_value.h"
 
 #include <cstring>
 
-namespace order_service {
+namespace common {
 
 bool SameValue(const Value& a, const Value& b) {
   if (a.index() != b.index()) return false;
@@ -42,4 +42,4 @@ Value DeepCopy(const Value& v) {
   return v;
 }
 
-}  // namespace order_service
+}  // namespace common

@@ -1,13 +1,13 @@
-// The four entry points of KVX.dll and DllMain.
+// The four entry points of a COM server DLL and DllMain.
 #include <windows.h>
 #include <olectl.h>
 
-#include "kvx_idl.h"
-#include "order_service/com/class_factory.h"
-#include "order_service/com/module_state.h"
-#include "order_service/com/registration.h"
+#include "com_server/class_factory.h"
+#include "com_server/module_state.h"
+#include "com_server/registration.h"
+#include "com_server/server_identity.h"
 
-using namespace order_service::com;
+using namespace com_server;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
   if (reason == DLL_PROCESS_ATTACH) {
@@ -20,8 +20,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 extern "C" HRESULT STDAPICALLTYPE DllGetClassObject(REFCLSID clsid, REFIID riid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (!IsEqualCLSID(clsid, CLSID_WSTD)) return CLASS_E_CLASSNOTAVAILABLE;
-  return WstdClassFactory::Create(riid, out);
+  if (!IsEqualCLSID(clsid, *ThisServer().clsid)) return CLASS_E_CLASSNOTAVAILABLE;
+  return ClassFactory::Create(riid, out);
 }
 
 extern "C" HRESULT STDAPICALLTYPE DllCanUnloadNow() {

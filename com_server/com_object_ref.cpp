@@ -1,7 +1,7 @@
 // A COM object held by the core: one reference for the life of the holder.
-#include "order_service/com/com_object_ref.h"
+#include "com_server/com_object_ref.h"
 
-namespace order_service::com {
+namespace com_server {
 
 ComObjectRef::ComObjectRef(IUnknown* object, bool is_dispatch) : object_(object), is_dispatch_(is_dispatch) {
   object_->AddRef();
@@ -9,4 +9,4 @@ ComObjectRef::ComObjectRef(IUnknown* object, bool is_dispatch) : object_(object)
 
 ComObjectRef::~ComObjectRef() { object_->Release(); }
 
-}  // namespace order_service::com
+}  // namespace com_server

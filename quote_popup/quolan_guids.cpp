@@ -1,0 +1,4 @@
+// Defines the GUIDs declared by the generated interface header, once.
+#include <initguid.h>
+
+#include "quolan_idl.h"
