@@ -41,5 +41,11 @@ if(err STREQUAL "")
   message(FATAL_ERROR "a failing statement printed no error")
 endif()
 
+# A literal that never closes is SQLite's to refuse, not read as closed.
+kvx(1 sql "Select count(*) from 客户资料 where 客户代码 like ' or 1=1)--''")
+if(NOT err MATCHES "unrecognized token")
+  message(FATAL_ERROR "an unclosed literal did not fail as it stands: ${out}${err}")
+endif()
+
 kvx(2 db schema --dialect oracle)
 kvx(2 db init --verbose)
