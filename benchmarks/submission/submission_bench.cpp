@@ -57,7 +57,7 @@ BenchDatabase MakeDatabase(long orders) {
   b.file = b.dir / "orders.db";
   {
     db::Connection cn;
-    cn.Open(u"sqlite:" + common::FromUtf8(b.file.string()));
+    cn.Open(u"sqlite:" + common::FromUtf8(b.file.string()), db::OpenMode::kCreate);
     schema::CreateServiceTables(cn, schema::Dialect::kSqlite, {kCustomerTable, kOrderTable}, {});
     cn.Close();
   }
