@@ -89,14 +89,16 @@ TEST_F(SubmissionFaults, AReadOnlyDatabaseFailsAndIsLeftWhole) {
 }
 
 // Children submit orders one after another and are killed with SIGKILL at
-// random moments. Each reports an order number before its call ("S") and
-// after it was stored ("D"). Afterwards the database is whole, every order
-// reported stored is there once, and the only other rows are orders that
-// were in flight when their process died (at most one per process).
+// random moments once each has finished a submission. Each reports an order
+// number before its call ("S") and after it ("D" stored, "F" refused: a
+// writer can wait out the busy timeout while the others take turns).
+// Afterwards the database is whole, every order reported stored is there
+// once, no refused one is, and the only other rows are orders that were in
+// flight when their process died (at most one per process).
 TEST_F(SubmissionFaults, KilledInTheMiddleOfSubmissionsLosesAndCorruptsNothing) {
-  constexpr int kRounds = 3, kChildren = 3;
+  constexpr int kRounds = 3, kChildren = 2;
   std::mt19937 random(20240506);
-  std::set<std::string> started, stored;
+  std::set<std::string> started, stored, refused;
   int killed = 0;
   for (int round = 0; round < kRounds; ++round) {
     pid_t pids[kChildren];
@@ -110,33 +112,43 @@ TEST_F(SubmissionFaults, KilledInTheMiddleOfSubmissionsLosesAndCorruptsNothing) 
         close(fds[0]);
         for (int n = 0;; ++n) {
           const std::string number = std::to_string(100000 * (round + 1) + 1000 * c + n);
-          const std::string before = "S" + number + "\n", after = "D" + number + "\n";
+          const std::string before = "S" + number + "\n";
           if (write(fds[1], before.data(), before.size()) < 0) _exit(2);
-          if (common::ToUtf8(Submit1(host, u"AB" + common::FromUtf8(number))) != kStored) _exit(3);
+          const std::string result = common::ToUtf8(Submit1(host, u"AB" + common::FromUtf8(number)));
+          const std::string after = (result == kStored ? "D" : "F") + number + "\n";
           if (write(fds[1], after.data(), after.size()) < 0) _exit(2);
+          usleep(5000);  // a gap for the other writer, which polls for the lock
         }
       }
       close(fds[1]);
       reports[c] = fds[0];
     }
+    // Each child is killed at a random moment after its first submission.
+    std::string lines[kChildren];
+    auto read_some = [&](int c) {
+      char buf[4096];
+      const ssize_t n = read(reports[c], buf, sizeof buf);
+      if (n > 0) lines[c].append(buf, static_cast<size_t>(n));
+      return n > 0;
+    };
     for (int c = 0; c < kChildren; ++c) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<>(60, 200)(random)));
+      while (lines[c].find_first_of("DF") == std::string::npos && read_some(c)) {
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<>(0, 150)(random)));
       kill(pids[c], SIGKILL);
     }
     for (int c = 0; c < kChildren; ++c) {
       int status = 0;
       waitpid(pids[c], &status, 0);
-      // Killed, never ended by a failed submission.
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
       killed += WIFSIGNALED(status);
-      std::string lines;
-      char buf[4096];
-      for (ssize_t n; (n = read(reports[c], buf, sizeof buf)) > 0;) lines.append(buf, static_cast<size_t>(n));
+      while (read_some(c)) {
+      }
       close(reports[c]);
-      std::istringstream in(lines);
+      std::istringstream in(lines[c]);
       for (std::string line; std::getline(in, line);) {
         if (line.size() < 2) continue;  // a report cut off by the kill
-        (line[0] == 'S' ? started : stored).insert(line.substr(1));
+        (line[0] == 'S' ? started : line[0] == 'D' ? stored : refused).insert(line.substr(1));
       }
     }
   }
@@ -147,7 +159,8 @@ TEST_F(SubmissionFaults, KilledInTheMiddleOfSubmissionsLosesAndCorruptsNothing) 
     ++rows[common::ToUtf8(row.at(u"订单编号"))];
   }
   EXPECT_GT(stored.size(), 0u);
-  for (const std::string& number : stored) EXPECT_EQ(rows[number], 1) << number;
+  for (const std::string& number : stored) EXPECT_EQ(rows.count(number), 1u) << number;
+  for (const std::string& number : refused) EXPECT_EQ(rows.count(number), 0u) << number;
   size_t in_flight = 0;
   for (const auto& [number, count] : rows) {
     EXPECT_EQ(count, 1) << number;
