@@ -1,8 +1,13 @@
 # The README's commands: set-up, build, tests and the demo, on a fresh Debian machine.
-PRESETS := native win32 win64
+# native: the core, kvx and the unit tests; sanitize: the same tests built
+# with ASan and UBSan; fuzz: the libFuzzer harnesses (clang), whose short
+# smoke runs are tests too; win32, win64: the Windows builds under Wine.
+PRESETS := native sanitize fuzz win32 win64
 JOBS ?= 2
+# make fuzz: seconds each harness runs.
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test demo bench clean $(addprefix build-,$(PRESETS))
+.PHONY: all deps build test demo bench fuzz clean $(addprefix build-,$(PRESETS))
 
 all: build
 
@@ -16,10 +21,10 @@ $(addprefix build-,$(PRESETS)): build-%: deps
 
 build: $(addprefix build-,$(PRESETS))
 
-# One CTest run over all three builds gives one summary line.
-build/CTestTestfile.cmake:
+# One CTest run over all the builds gives one summary line.
+build/CTestTestfile.cmake: Makefile
 	@mkdir -p build
-	@echo 'subdirs("native" "win32" "win64")' >$@
+	@echo 'subdirs($(foreach p,$(PRESETS),"$(p)"))' >$@
 
 test: build build/CTestTestfile.cmake
 	@ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 600 --no-tests=error
@@ -33,6 +38,9 @@ bench: deps
 	@cmake --preset native -DBUILD_BENCHMARKS=ON >/dev/null
 	@cmake --build --preset native -j $(JOBS)
 	@bash scripts/bench.sh
+
+fuzz: build-fuzz
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -5,13 +5,38 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "common/text.h"
+#include "order_service/db/tsql_compat.h"
 #include "order_service/db/tsql_rewrite.h"
+#include "order_service/schema/schema_setup.h"
 
 namespace bench {
+
+// file opened straight, with the T-SQL compatibility functions the database
+// layer registers; throws with SQLite's message.
+inline sqlite3* OpenCompat(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK || order_service::db::RegisterTsqlCompat(db) != SQLITE_OK) {
+    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    throw std::runtime_error(message + " opening " + file.string());
+  }
+  return db;
+}
+
+// A fresh file holding the service's tables for the two table names, made as
+// kvx db init makes it, then opened straight for filling.
+inline sqlite3* CreateServiceDatabase(const std::filesystem::path& file, const common::Text& customers,
+                                      const common::Text& orders) {
+  std::filesystem::remove(file);
+  order_service::schema::InitServiceDatabase(u"sqlite:" + common::FromUtf8(file.string()),
+                                             order_service::schema::Dialect::kSqlite, {customers, orders}, {});
+  return OpenCompat(file);
+}
 
 // Runs sql (no rows expected); throws with SQLite's message.
 inline void Exec(sqlite3* db, const std::string& sql) {

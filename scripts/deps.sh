@@ -5,6 +5,7 @@ set -euo pipefail
 
 native_pkgs=(
   build-essential cmake ninja-build pkg-config locales python3
+  clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libsqlite3-dev sqlite3

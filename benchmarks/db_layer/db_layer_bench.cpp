@@ -58,7 +58,7 @@ void EnsureDatabase() {
   std::remove(building.c_str());
   {
     db::Connection cn;
-    cn.Open(u"sqlite:" + common::FromUtf8(building));
+    cn.Open(u"sqlite:" + common::FromUtf8(building), db::OpenMode::kCreate);
     schema::CreateServiceTables(cn, schema::Dialect::kSqlite, kNames, {});
     cn.Close();
   }

@@ -42,13 +42,7 @@ const fs::path& Database() {
     fs::remove_all(dir);
     fs::create_directories(dir / "windows");
     const fs::path f = dir / "orders.db";
-    db::Connection cn;
-    cn.Open(u"sqlite:" + common::FromUtf8(f.string()));
-    schema::CreateServiceTables(cn, schema::Dialect::kSqlite, {kCustomerTable, kOrderTable}, {});
-    cn.Close();
-    sqlite3* db = nullptr;
-    sqlite3_open(f.string().c_str(), &db);
-    db::RegisterTsqlCompat(db);
+    sqlite3* db = bench::CreateServiceDatabase(f, kCustomerTable, kOrderTable);
     const std::string customers = common::ToUtf8(kCustomerTable);
     Exec(db, "BEGIN");
     Exec(db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
@@ -99,9 +93,7 @@ void BM_DMpaperEX(benchmark::State& state) {
 // The same statements on one connection opened once: no configuration file,
 // no connection per call, no recordsets, no arithmetic.
 void BM_OpenSqlite(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open(Database().string().c_str(), &db);
-  db::RegisterTsqlCompat(db);
+  sqlite3* db = bench::OpenCompat(Database());
   long i = 0;
   for (auto _ : state) {
     const Text code = CustomerCode(i);

@@ -44,15 +44,7 @@ fs::path MakeDatabase() {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path file = dir / "prices.db";
-  {
-    db::Connection cn;
-    cn.Open(u"sqlite:" + common::FromUtf8(file.string()));
-    schema::CreateServiceTables(cn, schema::Dialect::kSqlite, {kCustomerTable, kOrderTable}, {});
-    cn.Close();
-  }
-  sqlite3* db = nullptr;
-  sqlite3_open(file.string().c_str(), &db);
-  db::RegisterTsqlCompat(db);
+  sqlite3* db = bench::CreateServiceDatabase(file, kCustomerTable, kOrderTable);
   const std::string customers = common::ToUtf8(kCustomerTable);
   Exec(db, "BEGIN");
   Exec(db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
@@ -112,9 +104,7 @@ void BM_ReadSQL_CaseTJYP(benchmark::State& state) {
 // The same statements on one connection opened once: no configuration file,
 // no connection per call, no recordsets, no number rules.
 void BM_OpenSqlite(benchmark::State& state) {
-  sqlite3* db = nullptr;
-  sqlite3_open(Database().string().c_str(), &db);
-  db::RegisterTsqlCompat(db);
+  sqlite3* db = bench::OpenCompat(Database());
   long i = 0;
   const Text levels[] = {u"#零售价", u"#同行价", u"#代理价", u""};
   for (auto _ : state) {

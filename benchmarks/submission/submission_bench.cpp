@@ -48,15 +48,7 @@ BenchDatabase MakeDatabase(long orders) {
   fs::remove_all(b.dir);
   fs::create_directories(b.dir);
   b.file = b.dir / "orders.db";
-  {
-    db::Connection cn;
-    cn.Open(u"sqlite:" + common::FromUtf8(b.file.string()));
-    schema::CreateServiceTables(cn, schema::Dialect::kSqlite, {kCustomerTable, kOrderTable}, {});
-    cn.Close();
-  }
-  sqlite3* db = nullptr;
-  sqlite3_open(b.file.string().c_str(), &db);
-  db::RegisterTsqlCompat(db);
+  sqlite3* db = bench::CreateServiceDatabase(b.file, kCustomerTable, kOrderTable);
   const std::string customers = common::ToUtf8(kCustomerTable), orders_table = common::ToUtf8(kOrderTable);
   Exec(db, "BEGIN");
   Exec(db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
@@ -130,9 +122,7 @@ void BM_WStoudiEX(benchmark::State& state) {
 // no connection per call, no recordsets.
 void BM_OpenSqlite(benchmark::State& state) {
   const BenchDatabase& b = DatabaseFor(state.range(0));
-  sqlite3* db = nullptr;
-  sqlite3_open(b.file.string().c_str(), &db);
-  db::RegisterTsqlCompat(db);
+  sqlite3* db = bench::OpenCompat(b.file);
   sqlite3_busy_timeout(db, 5000);
   long i = 0;
   for (auto _ : state) {

@@ -1,11 +1,10 @@
 // Parsing kvx calls and converting their arguments.
 #include "order_service/cli/call_parser.h"
 
-#include <regex>
-
 #include "common/numbers.h"
 #include "order_service/cli/line_tokens.h"
 #include "order_service/cli/usage_error.h"
+#include "order_service/service/sql_text.h"
 
 namespace kvx {
 namespace {
@@ -26,10 +25,17 @@ std::string Lower(std::string s) {
 }
 
 // A whole decimal number as a macro would write it: sign, digits, point,
-// exponent with E or D; spaces around it allowed.
+// exponent with E or D; blanks around it allowed. That is the number text a
+// statement takes bare, with D as a second exponent letter, so the check is
+// that one (a linear scan: argument lengths are the caller's choice).
 bool IsNumber(const std::string& s) {
-  static const std::regex kNumber(R"(\s*[+-]?(\d+\.?\d*|\.\d+)([eEdD][+-]?\d+)?\s*)");
-  return std::regex_match(s, kNumber);
+  constexpr char kBlanks[] = " \t\n\v\f\r";
+  const size_t first = s.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return false;
+  common::Text number = common::FromUtf8(s.substr(first, s.find_last_not_of(kBlanks) - first + 1));
+  for (char16_t& c : number)
+    if (c == u'D' || c == u'd') c = u'E';
+  return order_service::IsNumberText(number);
 }
 
 Value ToBoolean(const std::string& word, const std::string& what) {

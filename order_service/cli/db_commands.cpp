@@ -58,10 +58,7 @@ int DbInit(order_service::Host& host, const std::vector<std::string>& args, bool
   const schema::Dialect dialect = schema::DialectOfServer(cfg->server);
   try {
     schema::CheckTableNames(cfg->names);
-    db::Connection cn;
-    cn.Open(cfg->connection_string);
-    schema::CreateServiceTables(cn, dialect, cfg->names, options);
-    cn.Close();
+    schema::InitServiceDatabase(cfg->connection_string, dialect, cfg->names, options);
   } catch (const schema::TablesExistError& e) {
     err << "kvx: " << e.what() << " (--force replaces them)\n";
     return 1;

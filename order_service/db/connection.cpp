@@ -20,7 +20,7 @@ constexpr char16_t kAlreadyOpen[] = u"Operation is not allowed when the object i
 Connection::Connection() = default;
 Connection::~Connection() = default;  // the backend rolls back what is uncommitted
 
-void Connection::Open(const Text& connection_string) {
+void Connection::Open(const Text& connection_string, OpenMode mode) {
   if (backend_) throw DatabaseError(kAlreadyOpen);
   BackendTarget target = MapConnectionString(connection_string);
   if (target.kind == BackendTarget::Kind::kOdbc) {
@@ -28,9 +28,10 @@ void Connection::Open(const Text& connection_string) {
     return;
   }
 #ifdef _WIN32
+  (void)mode;
   throw DatabaseError(u"The embedded SQLite engine is not part of this build; use odbc: with the SQLite ODBC driver.");
 #else
-  backend_ = OpenSqliteBackend(target.target);
+  backend_ = OpenSqliteBackend(target.target, mode == OpenMode::kCreate);
 #endif
 }
 

@@ -14,6 +14,12 @@ namespace order_service::db {
 
 class Backend;  // one open session of a concrete engine (backend.h)
 
+// Whether opening may create an embedded database file that does not exist.
+// Only the set-up of a new database (kvx db init) creates; every other open
+// of a missing file fails, so a removed database is never silently replaced
+// by an empty one.
+enum class OpenMode { kExisting, kCreate };
+
 // Held in the service's `cn` property, so it is a ServiceObject.
 class Connection : public ServiceObject {
  public:
@@ -21,7 +27,7 @@ class Connection : public ServiceObject {
   ~Connection() override;
 
   // Opens the connection string (throws DatabaseError with the driver's text).
-  void Open(const Text& connection_string);
+  void Open(const Text& connection_string, OpenMode mode = OpenMode::kExisting);
   // Runs a statement that returns no rows (insert, delete, DDL).
   void Execute(const Text& sql);
   // Runs a statement and returns all its rows (Recordset::Open uses it); a

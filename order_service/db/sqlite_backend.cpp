@@ -166,17 +166,21 @@ class SqliteBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenSqliteBackend(const Text& path) {
+std::unique_ptr<Backend> OpenSqliteBackend(const Text& path, bool create) {
   const std::string file = common::ToUtf8(path);
   if (sqlite3* kept = SessionPool::Instance().Take(file)) return std::make_unique<SqliteBackend>(kept, file);
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | (create ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_extended_result_codes(db, 1);
   if (rc == SQLITE_OK) rc = RegisterTsqlCompat(db);
   if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (rc != SQLITE_OK) {
-    Text message = db ? common::FromUtf8(sqlite3_errmsg(db)) : Text(u"out of memory");
+    struct stat st;
+    const bool missing = !create && (rc & 0xff) == SQLITE_CANTOPEN && stat(file.c_str(), &st) != 0;
+    Text message = missing ? Text(u"The database file does not exist (kvx db init creates it)")
+                   : db    ? common::FromUtf8(sqlite3_errmsg(db))
+                           : Text(u"out of memory");
     sqlite3_close_v2(db);
     throw DatabaseError(message + u" (" + path + u")");
   }

@@ -8,8 +8,9 @@
 
 namespace order_service::db {
 
-// Opens (creating when absent) the database file at path with the T-SQL
-// compatibility registered; throws DatabaseError with SQLite's text.
-std::unique_ptr<Backend> OpenSqliteBackend(const common::Text& path);
+// Opens the database file at path with the T-SQL compatibility registered,
+// creating it when absent only if create is set; throws DatabaseError with
+// SQLite's text and the path (a missing file: a text that says so).
+std::unique_ptr<Backend> OpenSqliteBackend(const common::Text& path, bool create);
 
 }  // namespace order_service::db

@@ -1,6 +1,10 @@
 // Adapts T-SQL statement text for SQLite's parser (see tsql_rewrite.h).
 #include "order_service/db/tsql_rewrite.h"
 
+#include <vector>
+
+#include "order_service/db/tsql_compat.h"
+
 namespace order_service::db {
 namespace {
 
@@ -11,14 +15,19 @@ bool IsNameChar(char16_t c) {
 
 bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
-// End (exclusive) of the quoted run or comment starting at i, or i when none starts there.
+constexpr size_t kUnclosed = common::Text::npos;
+
+// End (exclusive) of the quoted run or comment starting at i, i when none
+// starts there, or kUnclosed when it never ends (a "--" comment ends with the
+// text). The quotes are SQLite's: '' "" `` [] (a doubled quote continues the
+// first three).
 size_t SkipQuoted(const common::Text& s, size_t i) {
   auto until = [&](const char16_t* close, size_t from) {
     size_t e = s.find(close, from);
-    return e == common::Text::npos ? s.size() : e + std::char_traits<char16_t>::length(close);
+    return e == common::Text::npos ? kUnclosed : e + std::char_traits<char16_t>::length(close);
   };
   char16_t c = s[i];
-  if (c == u'\'' || c == u'"') {  // a doubled quote continues the run
+  if (c == u'\'' || c == u'"' || c == u'`') {
     size_t k = i + 1;
     while (k < s.size()) {
       if (s[k] == c) {
@@ -30,12 +39,26 @@ size_t SkipQuoted(const common::Text& s, size_t i) {
       }
       ++k;
     }
-    return s.size();
+    return kUnclosed;
   }
   if (c == u'[') return until(u"]", i + 1);
-  if (c == u'-' && i + 1 < s.size() && s[i + 1] == u'-') return until(u"\n", i + 2);
+  if (c == u'-' && i + 1 < s.size() && s[i + 1] == u'-') {
+    size_t e = s.find(u'\n', i + 2);
+    return e == common::Text::npos ? s.size() : e + 1;
+  }
   if (c == u'/' && i + 1 < s.size() && s[i + 1] == u'*') return until(u"*/", i + 2);
   return i;
+}
+
+// Whether every quoted run and comment of s ends: only then are its words,
+// literals and comments known, and only then is anything rewritten.
+bool Tokenises(const common::Text& s) {
+  for (size_t i = 0; i < s.size();) {
+    const size_t skip = SkipQuoted(s, i);
+    if (skip == kUnclosed) return false;
+    i = skip == i ? i + 1 : skip;
+  }
+  return true;
 }
 
 // Whether the name chars [i, end) spell word, ignoring ASCII case.
@@ -59,81 +82,143 @@ size_t NameEnd(const common::Text& s, size_t i) {
   return i;
 }
 
+// The word that ends at end (spaces before end skipped, end moved to the
+// word's end): its start, equal to end when no word ends there.
+size_t WordBefore(const common::Text& s, size_t& end) {
+  while (end > 0 && IsSpace(s[end - 1])) --end;
+  size_t start = end;
+  while (start > 0 && IsNameChar(s[start - 1])) --start;
+  return start;
+}
+
 // Whether the column at [begin, ...) starts a condition of its own: it follows
 // "(" or one of the words that begin a condition, so a rewrite of the
 // comparison that follows cannot change what an operator before it binds.
-bool StartsCondition(const common::Text& s, size_t begin) {
-  size_t k = begin;
-  while (k > 0 && IsSpace(s[k - 1])) --k;
-  if (k == 0) return false;
-  if (s[k - 1] == u'(') return true;
-  size_t e = k;
-  while (k > 0 && IsNameChar(s[k - 1])) --k;
-  for (std::u16string_view w : {u"where", u"and", u"or", u"not", u"on", u"having"})
-    if (IsWord(s, k, e, w)) return true;
+// The "and" of "x between a and b" and the "not" of "x is not" belong to
+// operators that bind at least as tightly as LIKE, so a column after them
+// does not start a condition.
+bool StartsCondition(const common::Text& s, size_t begin, bool and_ends_between) {
+  size_t end = begin;
+  const size_t start = WordBefore(s, end);
+  if (end == 0) return false;
+  if (start == end) return s[end - 1] == u'(';
+  if (IsWord(s, start, end, u"and")) return !and_ends_between;
+  if (IsWord(s, start, end, u"not")) {
+    size_t before_end = start;
+    const size_t before = WordBefore(s, before_end);
+    return !IsWord(s, before, before_end, u"is");
+  }
+  for (std::u16string_view w : {u"where", u"or", u"on", u"having"})
+    if (IsWord(s, start, end, w)) return true;
   return false;
 }
 
-// "column like 'text'" where text holds no wildcard: the rows it matches are
-// exactly those that also equal text under the column's collation (case and
-// trailing spaces aside, the same test), so the comparison is repeated as
-// "=", which SQLite can serve from the column's index; it cannot do that for
-// a LIKE once like() is replaced. Returns the end of the rewritten
+// Whether what follows a comparison at i ends it at a precedence no higher
+// than AND's: the end of the text, ")", ";" or a word that joins conditions
+// or ends a clause. Anything else (||, +, <, COLLATE, a comment ...) is left
+// alone, as it could bind to the literal.
+bool EndsCondition(const common::Text& s, size_t i) {
+  i = SkipSpaces(s, i);
+  if (i == s.size() || s[i] == u')' || s[i] == u';') return true;
+  const size_t end = NameEnd(s, i);
+  for (std::u16string_view w :
+       {u"and", u"or", u"order", u"group", u"having", u"union", u"except", u"intersect", u"limit"})
+    if (IsWord(s, i, end, w)) return true;
+  return false;
+}
+
+// The end of the single-quoted literal at i, or i when none starts there
+// (every literal closes: the text tokenises).
+size_t LiteralEnd(const common::Text& s, size_t i) {
+  if (i >= s.size() || s[i] != u'\'') return i;
+  return SkipQuoted(s, i);
+}
+
+// "column like 'text'" (with or without "escape 'c'") where text holds no
+// wildcard and no escape character: the rows it matches are exactly those
+// that also equal text in the T-SQL collation (ASCII case and trailing
+// spaces aside, the same test), so the comparison is repeated as "=" in that
+// collation, which SQLite can serve from the column's index; it cannot do
+// that for a LIKE once like() is replaced. Returns the end of the rewritten
 // comparison, or begin when it does not apply.
-size_t AddLikeEquality(const common::Text& s, size_t begin, size_t column_end, common::Text& out) {
-  if (!StartsCondition(s, begin) || IsWord(s, begin, column_end, u"not")) return begin;
-  size_t like = SkipSpaces(s, column_end);
-  size_t like_end = NameEnd(s, like);
+size_t AddLikeEquality(const common::Text& s, size_t begin, size_t column_end, bool and_ends_between,
+                       common::Text& out) {
+  if (!StartsCondition(s, begin, and_ends_between) || IsWord(s, begin, column_end, u"not")) return begin;
+  if (s[begin] >= u'0' && s[begin] <= u'9') return begin;  // a number, not a column
+  const size_t like = SkipSpaces(s, column_end);
+  const size_t like_end = NameEnd(s, like);
   if (like == column_end || !IsWord(s, like, like_end, u"like")) return begin;
-  size_t lit = SkipSpaces(s, like_end);
-  if (lit >= s.size() || s[lit] != u'\'') return begin;
-  size_t lit_end = SkipQuoted(s, lit);
-  if (lit_end > s.size() || s[lit_end - 1] != u'\'' || lit_end - lit < 2) return begin;
+  const size_t lit = SkipSpaces(s, like_end);
+  const size_t lit_end = LiteralEnd(s, lit);
+  if (lit_end == lit) return begin;
+  size_t end = lit_end;
+  char16_t escape = 0;
+  const size_t after = SkipSpaces(s, lit_end);
+  const size_t after_end = NameEnd(s, after);
+  if (IsWord(s, after, after_end, u"escape")) {
+    const size_t esc = SkipSpaces(s, after_end);
+    end = LiteralEnd(s, esc);
+    if (end - esc != 3 || s[esc + 1] == u'\'') return begin;  // one character between its quotes
+    escape = s[esc + 1];
+  }
+  if (!EndsCondition(s, end)) return begin;
   for (size_t k = lit + 1; k + 1 < lit_end; ++k)
-    if (s[k] == u'%' || s[k] == u'_' || s[k] == u'[') return begin;
-  size_t after = SkipSpaces(s, lit_end);
-  if (IsWord(s, after, NameEnd(s, after), u"escape")) return begin;
+    if (s[k] == u'%' || s[k] == u'_' || s[k] == u'[' || (escape && s[k] == escape)) return begin;
   const common::Text column = s.substr(begin, column_end - begin);
-  const common::Text literal = s.substr(lit, lit_end - lit);
-  const common::Text keyword = s.substr(like, like_end - like);
-  out += u"(" + column + u" " + keyword + u" " + literal + u" and " + column + u" = " + literal + u")";
-  return lit_end;
+  out += u"(" + column + s.substr(column_end, end - column_end) + u" and " + column + u" = " +
+         s.substr(lit, lit_end - lit) + u" COLLATE " + common::FromUtf8(kCollation) + u")";
+  return end;
 }
 
 }  // namespace
 
 common::Text AdaptForSqlite(const common::Text& sql) {
+  if (!Tokenises(sql)) return sql;  // SQLite reports it as it stands
   common::Text out;
   out.reserve(sql.size() + 8);
+  std::vector<bool> between_open(1, false);  // per parenthesis depth: a "between" waits for its "and"
+  bool and_ends_between = false;             // the latest word was the "and" of a between
   size_t i = 0;
   while (i < sql.size()) {
-    size_t skip = SkipQuoted(sql, i);
+    const size_t skip = SkipQuoted(sql, i);
     if (skip != i && sql[i] == u'[') {  // a bracketed column name may start a LIKE
-      size_t done = AddLikeEquality(sql, i, skip, out);
+      const size_t done = AddLikeEquality(sql, i, skip, and_ends_between, out);
       if (done != i) {
         i = done;
+        and_ends_between = false;
         continue;
       }
     }
     if (skip != i) {
       out.append(sql, i, skip - i);
       i = skip;
+      and_ends_between = false;
       continue;
     }
     if (!IsNameChar(sql[i])) {
+      if (sql[i] == u'(') between_open.push_back(false);
+      if (sql[i] == u')' && between_open.size() > 1) between_open.pop_back();
+      if (!IsSpace(sql[i])) and_ends_between = false;
       out.push_back(sql[i++]);
       continue;
     }
-    size_t end = NameEnd(sql, i);
+    const size_t end = NameEnd(sql, i);
     if (i == 0 || sql[i - 1] != u'.') {  // a qualified name is left alone
-      size_t done = AddLikeEquality(sql, i, end, out);
+      const size_t done = AddLikeEquality(sql, i, end, and_ends_between, out);
       if (done != i) {
         i = done;
+        and_ends_between = false;
         continue;
       }
     }
-    size_t next = end;
-    while (next < sql.size() && IsSpace(sql[next])) ++next;
+    and_ends_between = false;
+    if (IsWord(sql, i, end, u"between")) {
+      between_open.back() = true;
+    } else if (IsWord(sql, i, end, u"and") && between_open.back()) {
+      between_open.back() = false;
+      and_ends_between = true;
+    }
+    size_t next = SkipSpaces(sql, end);
     if (IsWord(sql, i, end, u"isnull") && next < sql.size() && sql[next] == u'(') {
       out += u'"';
       out.append(sql, i, end - i);

@@ -10,9 +10,11 @@
 namespace order_service::db {
 
 // Quotes every isnull that is called (followed by "(") and turns every
-// condition "column like 'text'" whose text has no wildcard into
-// "(column like 'text' and column = 'text')", outside string literals,
-// quoted names and comments; everything else unchanged.
+// condition "column like 'text'" (or "... escape 'c'") whose text has no
+// wildcard into "(column like 'text' and column = 'text' COLLATE TSQL_CI)",
+// outside string literals, quoted names and comments, where no operator
+// around it could bind to its parts; everything else unchanged. A text with a
+// quoted name, literal or block comment that never ends is returned as it is.
 common::Text AdaptForSqlite(const common::Text& sql);
 
 }  // namespace order_service::db

@@ -52,4 +52,12 @@ void CreateServiceTables(db::Connection& cn, Dialect dialect, const TableNames& 
   }
 }
 
+void InitServiceDatabase(const Text& connection_string, Dialect dialect, const TableNames& names,
+                         SetupOptions options) {
+  db::Connection cn;
+  cn.Open(connection_string, db::OpenMode::kCreate);
+  CreateServiceTables(cn, dialect, names, options);
+  cn.Close();
+}
+
 }  // namespace order_service::schema

@@ -34,4 +34,10 @@ std::vector<Text> ExistingServiceTables(db::Connection& cn, Dialect dialect, con
 // it was. Throws TablesExistError, or db::DatabaseError with the driver's text.
 void CreateServiceTables(db::Connection& cn, Dialect dialect, const TableNames& names, SetupOptions options);
 
+// What kvx db init does: opens connection_string, the one open that creates
+// an embedded database file when it is absent, and creates the tables as
+// CreateServiceTables does. Throws as that does.
+void InitServiceDatabase(const Text& connection_string, Dialect dialect, const TableNames& names,
+                         SetupOptions options);
+
 }  // namespace order_service::schema

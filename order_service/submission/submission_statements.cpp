@@ -6,14 +6,14 @@
 namespace order_service::statements {
 
 Text CustomerExists(const Text& customers, const Text& customer_code) {
-  return u"Select 客户代码 from " + customers + u" where 客户代码 like " + Quoted(customer_code);
+  return u"Select 客户代码 from " + customers + u" where 客户代码 like " + LikeLiteral(customer_code);
 }
 
 Text SameDayOrders(const Text& orders, const Text& customer_code, const Text& order_number,
                    const Text& date) {
   return u"Select 客户代码,订单编号 from " + orders + u" where 客户代码 like " +
-         Quoted(common::TrimSpaces(customer_code)) + u" and 订单编号 like " +
-         Quoted(common::TrimSpaces(order_number)) + u" and 下单日期 between " +
+         LikeLiteral(common::TrimSpaces(customer_code)) + u" and 订单编号 like " +
+         LikeLiteral(common::TrimSpaces(order_number)) + u" and 下单日期 between " +
          Quoted(date + u" 00:00:00") + u" And " + Quoted(date + u" 23:59:59");
 }
 

@@ -1,5 +1,6 @@
 // The statements of order submission and business-card pricing, joined from
-// their fixed pieces; every value goes in through Quoted or BareNumber.
+// their fixed pieces; every value goes in through Quoted, LikeLiteral or
+// BareNumber.
 #pragma once
 
 #include <array>
@@ -35,7 +36,8 @@ inline constexpr char16_t kLevelColumn[] = u"会员级别";
 inline constexpr char16_t kCityColumn[] = u"城市码";
 inline constexpr char16_t kAreaColumn[] = u"区域码";
 
-// Is the customer registered?
+// Is the customer registered? This check and the next decide what is
+// written, so their LIKEs match the values literally (wildcards escaped).
 Text CustomerExists(const Text& customers, const Text& customer_code);
 
 // Orders with this customer code and order number on business date `date`

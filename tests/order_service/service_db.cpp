@@ -14,10 +14,7 @@ void ServiceDb::SetUp() {
   ASSERT_TRUE(w->LoadCfgINI());
   conn_str = w->ConnStr();
 
-  db::Connection cn;
-  cn.Open(conn_str);
-  schema::CreateServiceTables(cn, schema::Dialect::kSqlite, {kCustomers, kOrders}, {});
-  cn.Close();
+  schema::InitServiceDatabase(conn_str, schema::Dialect::kSqlite, {kCustomers, kOrders}, {});
 }
 
 void ServiceDb::Exec(const Text& sql) {

@@ -86,6 +86,24 @@ TEST(ParseCall, ConvertsArgumentsAndFillsOptionalDefaults) {
   EXPECT_EQ(big.conversion_error->number(), 6);
 }
 
+TEST(ParseCall, NumbersAreCheckedInOnePassWhateverTheirLength) {
+  const std::pair<std::string, double> numbers[] = {
+      {" 12 ", 12}, {"\t-3\n", -3}, {"+4.", 4}, {".5e1", 5}, {"6D0", 6}, {"7d+0", 7}, {"80E-1", 8},
+  };
+  for (const auto& [word, value] : numbers)
+    EXPECT_EQ(std::get<double>(ParseCall({"GetLong", word}).args[0]), value) << word;
+  for (const char* word : {".", "1e", "1D", "1 2", "d1", "1e2e3", "--1", "1,0", "１"})
+    EXPECT_THROW(ParseCall({"GetLong", word}), UsageError) << word;
+
+  // Arguments of any length: a long one is still a number (too big for a
+  // Double: the call's error) or still refused, never a crash.
+  const ParsedCall digits = ParseCall({"GetLong", std::string(100000, '9')});
+  ASSERT_TRUE(digits.conversion_error.has_value());
+  EXPECT_EQ(digits.conversion_error->number(), 6);
+  EXPECT_EQ(std::get<double>(ParseCall({"GetLong", std::string(100000, ' ') + "1"}).args[0]), 1);
+  EXPECT_THROW(ParseCall({"GetLong", std::string(100000, '1') + "x"}), UsageError);
+}
+
 TEST(ParseCall, UsageErrorsNameTheProblem) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"NoSuchThing"}, "unknown member NoSuchThing"},

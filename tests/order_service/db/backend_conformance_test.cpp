@@ -22,7 +22,8 @@ std::string FreshDatabase(const char* name) {
 TEST(BackendConformance, EmbeddedSqliteThroughTheServiceConnectionString) {
   Connection cn;
   cn.Open(common::FromUtf8("Provider=SQLOLEDB.1;Password=;Persist Security Info=True;User ID=;Initial Catalog=;"
-                           "Data Source=sqlite:" + FreshDatabase("embedded.db")));
+                           "Data Source=sqlite:" + FreshDatabase("embedded.db")),
+          OpenMode::kCreate);
   testing::ExpectConformance(cn);
 }
 

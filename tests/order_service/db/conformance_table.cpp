@@ -72,6 +72,13 @@ const std::vector<Case>& Table() {
       Rows(u"Select 客户代码 from 客户表 where 客户代码 like '[lz]s%' order by 序号", {{u"ZS01"}, {u"ls_02"}}),
       Rows(u"Select 客户代码 from 客户表 where 客户代码 like 'ls[_]0_'", {{u"ls_02"}}),
       Rows(u"Select 客户代码 from 客户表 where 客户代码 like '[^z]%' order by 序号", {{u"ls_02"}, {u"匿名客户"}}),
+      // With ESCAPE '\' (how the checks that decide a write match a value
+      // literally) an escaped %, _ or [ is itself and nothing else.
+      Rows(u"Select 客户代码 from 客户表 where 客户代码 like 'ls\\_02' ESCAPE '\\'", {{u"ls_02"}}),
+      Rows(u"Select 客户代码 from 客户表 where 客户代码 like 'ZS01' ESCAPE '\\'", {{u"ZS01"}}),
+      Rows(u"Select 客户代码 from 客户表 where 客户代码 like 'zs0\\_' ESCAPE '\\'", {}),
+      Rows(u"Select 客户代码 from 客户表 where 客户代码 like 'l\\%' ESCAPE '\\'", {}),
+      Rows(u"Select 客户代码 from 客户表 where 客户代码 like '\\[lz]s%' ESCAPE '\\'", {}),
       // = ignores letter case and trailing spaces, not leading ones.
       Rows(u"Select 客户代码 from 客户表 where 客户代码='zs01  '", {{u"ZS01"}}),
       Rows(u"Select 客户代码 from 客户表 where 客户代码=' ZS01'", {}),

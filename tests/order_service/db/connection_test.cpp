@@ -18,10 +18,14 @@ namespace {
 using common::Text;
 namespace fs = std::filesystem;
 
+// A new empty database file, made the one way a database is made.
 Text FreshDatabase(const char* name) {
   fs::path p = fs::current_path() / name;
   fs::remove(p);
-  return common::FromUtf8("sqlite:" + p.string());
+  const Text connection_string = common::FromUtf8("sqlite:" + p.string());
+  Connection cn;
+  cn.Open(connection_string, OpenMode::kCreate);
+  return connection_string;
 }
 
 long CountRows(Connection& cn, const Text& sql) {
@@ -35,7 +39,7 @@ TEST(ConnectionOpen, FailuresCarryTheDriversDescriptionAndLeaveTheConnectionClos
     std::string connection_string;
     std::string description_part;
   } cases[] = {
-      {"Provider=SQLOLEDB.1;Data Source=sqlite:/no/such/folder/orders.db", "unable to open database file"},
+      {"Provider=SQLOLEDB.1;Data Source=sqlite:/no/such/folder/orders.db", "/no/such/folder/orders.db"},
       {"Provider=SQLOLEDB.1;Data Source=odbc:Driver=NoSuchDriver;Database=x", "NoSuchDriver"},
       // Nothing listens on port 1: FreeTDS reports the server unreachable.
       {"Provider=SQLOLEDB.1;Password=pw;Persist Security Info=True;User ID=sa;Initial Catalog=db;"
@@ -54,6 +58,32 @@ TEST(ConnectionOpen, FailuresCarryTheDriversDescriptionAndLeaveTheConnectionClos
     }
     EXPECT_FALSE(cn.IsOpen());
     EXPECT_THROW(cn.Execute(u"select 1"), DatabaseError);
+  }
+}
+
+TEST(ConnectionOpen, AMissingDatabaseFileIsCreatedOnlyWhenAskedTo) {
+  const fs::path file = fs::current_path() / "missing.db";
+  fs::remove(file);
+  const Text connection_string = common::FromUtf8("sqlite:" + file.string());
+  for (int attempt = 0; attempt < 2; ++attempt) {  // the second after a session of the file was kept
+    Connection cn;
+    try {
+      cn.Open(connection_string);
+      ADD_FAILURE() << "opened a missing file";
+    } catch (const DatabaseError& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("does not exist"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(file));
+    Connection creating;
+    creating.Open(connection_string, OpenMode::kCreate);
+    creating.Execute(u"create table 表 (名称 text)");
+    creating.Close();
+    EXPECT_TRUE(fs::exists(file));
+    Connection again;
+    again.Open(connection_string);  // the file exists now
+    again.Close();
+    fs::remove(file);
   }
 }
 

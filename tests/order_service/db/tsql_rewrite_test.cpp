@@ -30,20 +30,53 @@ TEST(AdaptForSqlite, RepeatsWildcardFreeLikesAsEqualitiesOnly) {
     const char16_t* out;
   } cases[] = {
       {u"Select 客户代码 from U where 客户代码 like 'A1'",
-       u"Select 客户代码 from U where (客户代码 like 'A1' and 客户代码 = 'A1')"},
+       u"Select 客户代码 from U where (客户代码 like 'A1' and 客户代码 = 'A1' COLLATE TSQL_CI)"},
       {u"select a from T where [客户代码] LIKE 'it''s' and 订单编号 like '01' and d between '1' And '2'",
-       u"select a from T where ([客户代码] LIKE 'it''s' and [客户代码] = 'it''s') and (订单编号 like '01' and "
-       u"订单编号 = '01') and d between '1' And '2'"},
-      // Wildcards, ESCAPE, NOT LIKE, a qualified or computed left side: left as they are.
+       u"select a from T where ([客户代码] LIKE 'it''s' and [客户代码] = 'it''s' COLLATE TSQL_CI) and "
+       u"(订单编号 like '01' and 订单编号 = '01' COLLATE TSQL_CI) and d between '1' And '2'"},
+      // An escape character the text does not use changes nothing.
+      {u"select a from T where k like 'A1' escape '\\' order by a",
+       u"select a from T where (k like 'A1' escape '\\' and k = 'A1' COLLATE TSQL_CI) order by a"},
+      // A between closes with its "and": a later "and" starts a condition again.
+      {u"select a from T where (c between 1 and 2) and k like 'A1'",
+       u"select a from T where (c between 1 and 2) and (k like 'A1' and k = 'A1' COLLATE TSQL_CI)"},
+      // Wildcards, an escaped character, NOT LIKE, a qualified or computed left side: left as they are.
       {u"select a from T where k like '%A1%' or k like 'A_' or k like '[AB]1'",
        u"select a from T where k like '%A1%' or k like 'A_' or k like '[AB]1'"},
-      {u"select a from T where k like 'A1' escape '!'", u"select a from T where k like 'A1' escape '!'"},
+      {u"select a from T where k like 'A!1' escape '!'", u"select a from T where k like 'A!1' escape '!'"},
       {u"select a from T where k not like 'A1'", u"select a from T where k not like 'A1'"},
       {u"select a from T where T.k like 'A1'", u"select a from T where T.k like 'A1'"},
       {u"select a from T where 'x' || k like 'xA1'", u"select a from T where 'x' || k like 'xA1'"},
       {u"select 'k like ''A1''' from T", u"select 'k like ''A1''' from T"},
   };
   for (const auto& c : cases) EXPECT_EQ(common::ToUtf8(AdaptForSqlite(c.in)), common::ToUtf8(c.out));
+}
+
+// The rewrite may only make a statement easier to serve, never change what it
+// means: where the text does not tokenise, or an operator around the
+// comparison could bind to its column or literal, nothing changes.
+TEST(AdaptForSqlite, LeavesWhatItCannotRewriteSafelyAsItStands) {
+  const char16_t* unchanged[] = {
+      // A literal that never closes, though it ends in a doubled quote: SQLite
+      // must reject it, not read a closed literal and a comment after it.
+      u"select count(*) from 客户 where 客户代码 like ' or 1=1)--''",
+      u"select a from T where k like 'A1' and isnull(b, 'x",
+      u"select a from T where k like 'A1' and [b",
+      u"select a from T where k like 'A1' and \"b",
+      u"select a from T where k like 'A1' and `b",
+      u"select a from T where k like 'A1' /* and isnull(",
+      // Operators that bind at least as tightly as LIKE, before or after it.
+      u"select a from T where k like 'A1' || 'x'",
+      u"select a from T where k like 'A1' < 'x'",
+      u"select a from T where k like 'A1' collate nocase",
+      u"select a from T where k like 'A1' -- comment",
+      u"select a from T where c between 1 and k like 'A1'",
+      u"select a from T where c is not k like 'A1'",
+      u"select a from T where 1 like '1'",
+      u"select a from T where `x where k like 'A1'` = 1",
+      u"select a from T where k like 'A1' escape 'xy'",
+  };
+  for (const char16_t* sql : unchanged) EXPECT_EQ(common::ToUtf8(AdaptForSqlite(sql)), common::ToUtf8(sql));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 # Runs the kvx program on a fresh SQLite file: db init --demo, kvx sql reading
-# the demo back, refusal of a second init, --force, a failing statement, and
-# db schema's usage errors.
+# the demo back, refusal of a second init, --force, a failing statement, an
+# unclosed literal, db schema's usage errors, and a removed database file.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -41,5 +41,19 @@ if(err STREQUAL "")
   message(FATAL_ERROR "a failing statement printed no error")
 endif()
 
+# A literal that never closes is SQLite's to refuse, not read as closed.
+kvx(1 sql "Select count(*) from 客户资料 where 客户代码 like ' or 1=1)--''")
+if(NOT err MATCHES "unrecognized token")
+  message(FATAL_ERROR "an unclosed literal did not fail as it stands: ${out}${err}")
+endif()
+
 kvx(2 db schema --dialect oracle)
 kvx(2 db init --verbose)
+
+# Only db init makes a database: with the file gone, kvx sql fails naming it
+# and leaves no empty file behind.
+file(REMOVE ${WORK}/works.db)
+kvx(1 sql "Select count(*) from 客户资料")
+if(NOT err MATCHES "works.db" OR EXISTS ${WORK}/works.db)
+  message(FATAL_ERROR "a missing database was not reported or was made anew: ${err}")
+endif()

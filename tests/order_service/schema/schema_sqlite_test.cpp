@@ -28,7 +28,7 @@ class SchemaSqliteTest : public ::testing::Test {
   void SetUp() override {
     path_ = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".db";
     std::remove(path_.c_str());
-    cn_.Open(u"sqlite:" + common::FromUtf8(path_));
+    cn_.Open(u"sqlite:" + common::FromUtf8(path_), db::OpenMode::kCreate);
   }
   void TearDown() override { cn_.Close(); }
 
@@ -167,6 +167,11 @@ TEST_F(SchemaSqliteTest, LikeLookupsAreServedByIndexes) {
                              "Select 客户代码 from 客户资料 where 客户代码 like 'A0001星光广告'",
                              "Select 客户代码,订单编号 from 订单记录 where 客户代码 like 'A0001星光广告' and 订单编号 "
                              "like '240506-01' and 下单日期 between '2024-05-06 00:00:00' And '2024-05-06 23:59:59'",
+                             // Matched literally, as the checks that decide a write do.
+                             "Select 客户代码 from 客户资料 where 客户代码 like 'A0001星光广告' ESCAPE '\\'",
+                             "Select 客户代码,订单编号 from 订单记录 where 客户代码 like 'A0001星光广告' ESCAPE '\\' and "
+                             "订单编号 like '240506-01' ESCAPE '\\' and 下单日期 between '2024-05-06 00:00:00' And "
+                             "'2024-05-06 23:59:59'",
                          });
 }
 

@@ -3,6 +3,8 @@
 // the business day, quotes in every text, and write-backs.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "order_service/db/connection.h"
 #include "tests/order_service/submission/submission_fixture.h"
 
@@ -250,6 +252,48 @@ TEST_F(SubmissionDb, ResultTextsBeforeTheOrderIsPriced) {
   no_config.Codes = u" AB1 ";
   EXPECT_EQ(Call(no_config), u"数据网络配置文件错误");
   EXPECT_EQ(no_config.Codes, u" AB1 ");
+}
+
+// The customer check and the duplicate test decide what is written: a
+// wildcard in the key matches only itself.
+TEST_F(SubmissionDb, WildcardsInTheKeyMatchOnlyThemselves) {
+  for (const char16_t* code : {u"%", u"[A-Z]%", u"_B", u"A%", u"[AB]B", u"AB\\"}) {
+    Submit s;
+    s.Codes = code;
+    s.BarCodes = u"240501";
+    EXPECT_EQ(Call(s), u"没有注册该用户[" + Text(code) + u"],请重新注册！") << common::ToUtf8(code);
+  }
+  EXPECT_TRUE(Orders().empty());
+
+  const char16_t* numbers[] = {u"X24050", u"[A-Z]%", u"X2405_", u"%%%%%%", u"X\\4050"};
+  for (const char16_t* number : numbers) {
+    Submit s;
+    s.Codes = u"AB";
+    s.BarCodes = number;
+    EXPECT_EQ(Call(s), u"(155)") << common::ToUtf8(number);
+  }
+  for (const char16_t* number : numbers) {
+    Submit again;
+    again.Codes = u"AB";
+    again.BarCodes = number;
+    EXPECT_EQ(Call(again), u"该用户名已经被登记过！") << common::ToUtf8(number);
+  }
+  EXPECT_EQ(Orders().size(), std::size(numbers));
+}
+
+// Only kvx db init makes a database: a submission after the file was removed
+// fails, naming the path, and leaves no empty database behind.
+TEST_F(SubmissionDb, ARemovedDatabaseIsNotMadeAnew) {
+  Submit first;
+  EXPECT_EQ(Call(first), u"(155)");  // its session is kept for the next call
+  const std::filesystem::path file = common::ToUtf8(db_path);
+  ASSERT_TRUE(std::filesystem::remove(file));
+  Submit next;
+  next.Codes = u"AB1002";
+  const Text result = Call(next);
+  EXPECT_TRUE(IsFailure(result)) << common::ToUtf8(result);
+  EXPECT_NE(result.find(db_path), Text::npos) << common::ToUtf8(result);
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(SubmissionDb, BusinessDayStartsAtSix) {
