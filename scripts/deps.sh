@@ -17,8 +17,10 @@ native_pkgs=(
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn
 )
 # 32-bit Windows programs under Wine need the 32-bit loader and the 32-bit
-# ODBC stack, because Wine's odbc32 forwards to the host's unixODBC.
-i386_pkgs=(wine32:i386 libodbc2:i386 odbcinst1debian2:i386 libsqliteodbc:i386)
+# ODBC stack with its drivers (SQLite for the tests, FreeTDS for a real SQL
+# Server), because Wine's odbc32 forwards to the host's unixODBC of the
+# process's own architecture.
+i386_pkgs=(wine32:i386 libodbc2:i386 odbcinst1debian2:i386 libsqliteodbc:i386 tdsodbc:i386)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
