@@ -2,10 +2,10 @@
 # Snipz under Wine: over a board of known text it is started with each
 # language, dragged by xdotool both ways, and must leave the recognised words
 # in c:\QOCR.txt (code page 936) and no c:\QTmp.jpg; Escape mid-drag leaves
-# an older c:\QOCR.txt as it was; "SnipzCREEN" alone ends at once. Keeps a
-# mid-drag screenshot and one captured JPEG in TEST_OUT, and prints the times
-# from the button release to c:\QOCR.txt written and to the end of Snipz for a
-# 600 x 120 rectangle.
+# an older c:\QOCR.txt as it was, and so does a capture without a recogniser;
+# "SnipzCREEN" alone ends at once. Keeps a mid-drag screenshot and one
+# captured JPEG in TEST_OUT, and prints the times from the button release to
+# c:\QOCR.txt written and to the end of Snipz for a 600 x 120 rectangle.
 # Usage: snipz_test.sh SNIPZ.exe TEXT_BOARD.exe
 set -euo pipefail
 snipz=$1 board=$2
@@ -134,3 +134,14 @@ xdotool mouseup 1
 [ "$(cat "$text")" = "older text" ] || fail "Escape changed c:\\QOCR.txt"
 [ ! -f "$picture" ] || fail "Escape left c:\\QTmp.jpg"
 echo "Escape mid-drag: ended without output, older c:\\QOCR.txt kept, no picture"
+
+# 5. No recogniser (MODI is not registered here; SNIPZ_TESSERACT names no
+# program): the capture still ends, writes nothing and deletes its picture.
+printf 'older text' >"$text"
+SNIPZ_TESSERACT='Z:\nowhere\tesseract' start_snipz SnipzCREEN3
+drag_to 100 100 700 220
+xdotool mouseup 1
+wait_snipz 60
+[ "$(cat "$text")" = "older text" ] || fail "a capture without a recogniser changed c:\\QOCR.txt"
+[ ! -f "$picture" ] || fail "a capture without a recogniser left c:\\QTmp.jpg"
+echo "no recogniser: ended without output, older c:\\QOCR.txt kept, no picture"
