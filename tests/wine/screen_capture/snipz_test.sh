@@ -105,6 +105,13 @@ echo "600 x 120 English: release to c:\\QOCR.txt written $(( (t1 - t0) / 1000000
 [ ! -f "$picture" ] || fail "c:\\QTmp.jpg left after the English capture"
 [ -f "$TEST_OUT/capture_english.jpg" ] || fail "the captured picture was not kept"
 [ "$(identify -format '%wx%h' "$TEST_OUT/capture_english.jpg")" = 600x120 ] || fail "capture is $(identify -format '%wx%h' "$TEST_OUT/capture_english.jpg"), not 600x120"
+# The band's left and top edges lie inside the rectangle: they must have been
+# erased from the screen before the capture (white there, no band colour).
+kept="$TEST_OUT/capture_english.jpg"
+for strip in 3x120+0+0 600x3+0+0; do
+  least_red=$(convert "$kept" -crop "$strip" +repage -format '%[fx:minima.r]' info:)
+  awk -v r="$least_red" 'BEGIN { exit !(r > 0.8) }' || fail "the rubber band is in the captured picture (strip $strip)"
+done
 got=$(words_of "$text")
 want="Business cards 500 boxes Matte lamination both sides"
 [ "$got" = "$want" ] || fail "English words '$got', expected '$want'"
