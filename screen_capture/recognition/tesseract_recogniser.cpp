@@ -70,7 +70,11 @@ bool HoldsPageRows(const std::string& bytes) {
 
 std::string WaitForOutput(HANDLE process, const std::wstring& tsv_path) {
   const ULONGLONG deadline = GetTickCount64() + kRunLimitMs;
-  WaitForSingleObject(process, kRunLimitMs);
+  // A failure exit (no language data, unreadable picture) ends the wait at once.
+  DWORD exit_code = 0;
+  if (WaitForSingleObject(process, kRunLimitMs) == WAIT_OBJECT_0 && GetExitCodeProcess(process, &exit_code) &&
+      exit_code != 0 && exit_code != STILL_ACTIVE)
+    throw RecognitionError("tesseract failed");
   std::string previous;
   while (GetTickCount64() < deadline) {
     std::string bytes;

@@ -115,7 +115,7 @@ done
 got=$(words_of "$text")
 want="Business cards 500 boxes Matte lamination both sides"
 [ "$got" = "$want" ] || fail "English words '$got', expected '$want'"
-[ "$(head -c 3 "$text" | xxd -p)" = 0d0a20 ] || fail "English text does not begin with CR LF and a space"
+[ "$(head -c 3 "$text" | od -An -tx1 | tr -d " \n")" = 0d0a20 ] || fail "English text does not begin with CR LF and a space"
 echo "English (SnipzCREEN3, lower right to upper left): $got"
 
 # 3. Chinese, dragged from upper left to lower right.
