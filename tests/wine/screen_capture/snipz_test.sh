@@ -6,9 +6,10 @@
 # "SnipzCREEN" alone ends at once. Keeps a mid-drag screenshot and one
 # captured JPEG in TEST_OUT, and prints the times from the button release to
 # c:\QOCR.txt written and to the end of Snipz for a 600 x 120 rectangle.
-# Usage: snipz_test.sh SNIPZ.exe TEXT_BOARD.exe
+# With MODI's document class registered (to a stand-in), MODI is used first.
+# Usage: snipz_test.sh SNIPZ.exe TEXT_BOARD.exe FAKE_MODI.dll
 set -euo pipefail
-snipz=$1 board=$2
+snipz=$1 board=$2 fake_modi=$3
 source "$WINE_SCRIPTS/env.sh" "$BUILD_DIR" "$WINE_BITS"
 require_wine_loader
 mkdir -p "$TEST_OUT"
@@ -26,10 +27,13 @@ stop_file="$TEST_OUT/board.stop"
 rm -f "$stop_file"
 board_pid=
 snipz_pid=
+modi_key='HKCR\CLSID\{40942A6C-1520-4132-BDF8-BDC1F71F547B}'
+unregister_modi() { run reg delete "$modi_key" /f >/dev/null 2>&1 || true; }
 cleanup() {
   if [ -n "$snipz_pid" ] && kill -0 "$snipz_pid" 2>/dev/null; then
     xdotool mouseup 1 key Escape 2>/dev/null || true
   fi
+  unregister_modi
   touch "$stop_file"
   for _ in $(seq 100); do
     [ -n "$board_pid" ] && kill -0 "$board_pid" 2>/dev/null || break
@@ -152,3 +156,22 @@ wait_snipz 60
 [ "$(cat "$text")" = "older text" ] || fail "a capture without a recogniser changed c:\\QOCR.txt"
 [ ! -f "$picture" ] || fail "a capture without a recogniser left c:\\QTmp.jpg"
 echo "no recogniser: ended without output, older c:\\QOCR.txt kept, no picture"
+
+# 6. MODI registered (a stand-in giving "Proof from" / "MODI" on line ids 0,
+# 0, 1): chosen before Tesseract, asked in the digit's language, closed
+# without saving; its words assembled like any recogniser's.
+modi_log="$TEST_OUT/modi_calls.txt"
+rm -f "$text" "$modi_log"
+run reg add "$modi_key\InprocServer32" /ve /d "$(winpath "$fake_modi")" /f >/dev/null
+run reg add "$modi_key\InprocServer32" /v ThreadingModel /d Apartment /f >/dev/null
+SNIPZ_FAKE_MODI_LOG="$(winpath "$modi_log")" start_snipz SnipzCREEN3
+drag_to 100 100 700 220
+xdotool mouseup 1
+wait_snipz 60
+unregister_modi
+[ -f "$text" ] || fail "no c:\\QOCR.txt from MODI"
+[ "$(od -An -tx1 "$text" | tr -d ' \n')" = "$(printf '\r\n Proof from\r\n MODI' | od -An -tx1 | tr -d ' \n')" ] ||
+  fail "MODI's words assembled as '$(cat -A "$text")'"
+[ "$(cat "$modi_log")" = "$(printf 'Create(c:\\QTmp.jpg)\nOCR(9,-1,-1)\nClose(0)')" ] || fail "MODI calls: $(cat "$modi_log")"
+[ ! -f "$picture" ] || fail "c:\\QTmp.jpg left after the MODI capture"
+echo "MODI registered: used before Tesseract; calls $(paste -sd' ' "$modi_log")"
