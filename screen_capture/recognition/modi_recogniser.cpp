@@ -93,7 +93,7 @@ std::unique_ptr<ModiRecogniser> ModiRecogniser::IfRegistered() {
   CLSID document_class;
   if (FAILED(CLSIDFromString(kModiDocumentClass, &document_class))) return nullptr;
   IDispatch* document = nullptr;
-  if (FAILED(CoCreateInstance(document_class, nullptr, CLSCTX_ALL, IID_IDispatch,
+  if (FAILED(CoCreateInstance(document_class, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
                               reinterpret_cast<void**>(&document))))
     return nullptr;
   return std::unique_ptr<ModiRecogniser>(new ModiRecogniser(document));
