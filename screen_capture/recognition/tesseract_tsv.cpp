@@ -1,6 +1,7 @@
 // Tesseract TSV: header row, then one row per page, block, paragraph, line and word.
 #include "screen_capture/recognition/tesseract_tsv.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -23,7 +24,11 @@ std::vector<std::string_view> Columns(std::string_view row) {
   }
 }
 
+// Block, paragraph and line numbers: small counts; anything longer than nine
+// digits is no output of Tesseract's.
 long Number(std::string_view col) {
+  constexpr size_t kMaxDigits = 9;
+  if (col.size() > kMaxDigits) throw TsvFormatError("number too long in a TSV word row: " + std::string(col));
   long value = 0;
   bool any = false;
   for (char c : col) {
@@ -72,8 +77,9 @@ RecognisedWords ParseTesseractTsv(std::string_view utf8) {
     }
     if (row.empty()) continue;
     auto cols = Columns(row);
-    if (cols[layout.level] != "5") continue;
-    if (cols.size() <= layout.text) throw TsvFormatError("TSV word row with too few columns");
+    if (cols.size() <= layout.level || cols[layout.level] != "5") continue;
+    if (cols.size() <= std::max({layout.text, layout.block, layout.par, layout.line}))
+      throw TsvFormatError("TSV word row with too few columns");
     std::string_view text = cols[layout.text];
     if (IsBlank(text)) continue;
     auto key = std::make_tuple(Number(cols[layout.block]), Number(cols[layout.par]), Number(cols[layout.line]));

@@ -55,6 +55,14 @@ TEST(SnipzTesseractTsv, OutputThatIsNotTsvIsAFailure) {
   const std::string header = "level\tpage_num\tblock_num\tpar_num\tline_num\tword_num\tleft\ttop\twidth\theight\tconf\ttext\n";
   EXPECT_THROW(ParseTesseractTsv(header + "5\t1\t1\n"), TsvFormatError);
   EXPECT_THROW(ParseTesseractTsv(header + "5\t1\tx\t1\t1\t1\t0\t0\t9\t9\t95\tword\n"), TsvFormatError);
+  // A number no count of Tesseract's reaches, which would overflow a long.
+  EXPECT_THROW(ParseTesseractTsv(header + "5\t1\t5555555555555555555\t1\t1\t1\t0\t0\t9\t9\t95\tword\n"),
+               TsvFormatError);
+  // A header whose level column comes late, and a row too short to hold it:
+  // not a word row, nothing read past the row's end.
+  const std::string late = "page_num\tblock_num\tpar_num\tline_num\ttext\tlevel\n";
+  EXPECT_TRUE(ParseTesseractTsv(late + "1\t1\n").empty());
+  EXPECT_EQ(ParseTesseractTsv(late + "1\t1\t1\t1\tword\t5\n").size(), 1u);
 }
 
 }  // namespace
