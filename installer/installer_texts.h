@@ -14,7 +14,7 @@ inline constexpr char16_t kLastWorkspaceValue[] = u"LastWorkspaceUsed";
 
 // Form1's own texts: the caption (the product's tagline), the controls' captions and tooltips.
 inline constexpr char16_t kTagline[] = u"Draxel 印务下单插件 · CorelDRAW 一键安装";
-inline constexpr char16_t kNotice[] = u"先关闭CorelDRAW，选中版本后点“即刻安装”；装好后重新打开CorelDRAW即可。";
+inline constexpr char16_t kNotice[] = u"安装前请关闭CorelDRAW，选中版本后点“即刻安装”。";
 inline constexpr char16_t kInstallCaption[] = u"即刻安装";
 inline constexpr char16_t kInstallTip[] = u"选中的版本第一次安装";
 inline constexpr char16_t kFrameCaption[] = u"请选择安装到以下Corel版本";
