@@ -81,6 +81,10 @@ corel_command() { echo "\"C:\\draxel_test\\Corel\\$1\\Programs\\CorelDRW.exe\" \
 ws4='C:\draxel_test\user\X4\Workspace\ws.xml' ws3='C:\draxel_test\user\X3\Workspace\ws.xml'
 wreg add 'HKCU\Software\Corel\CorelDraw\14.0\CorelDRAW' /v LastWorkspaceUsed /d "$ws4" /f || fail "reg add X4 workspace"
 wreg add 'HKCU\Software\Corel\CorelDraw\13.0\CorelDRAW' /v LastWorkspaceUsed /d "$ws3" /f || fail "reg add X3 workspace"
+# X5 is not installed; a stray binary value under its settings key, longer
+# than the 16-bit integer it is read into, shows in the log as that integer.
+wreg add 'HKCU\Software\Corel\CorelDraw\15.0\CorelDRAW' /v LastWorkspaceUsed /t REG_BINARY /d 3412ffff7f /f \
+  || fail "reg add X5 binary value"
 for v in X3:13 X4:14 X6:16; do
   wreg add "HKCR\\CorelDRAW.CMX.${v#*:}\\shell\\Open\\command" /ve /d "$(corel_command "${v%%:*}")" /f || fail "reg add ${v%%:*} command"
 done
@@ -122,12 +126,12 @@ ok "List1 holds X3 (marked), X4 and X6, in table order"
 
 probe log >"$TEST_OUT/log.txt" || fail "form_probe reads Text1"
 cmd3=$(corel_command X3) cmd4=$(corel_command X4)
-printf '\r\n\r\n\r\n%s\r\n%s\r\n%s\r\n%s\r\n\r\n\r\n====space / setup =====================\r\n\r\n\r\n%s\r\n%s\r\n%s\r\n%s\r\n\r\n%s' \
+printf '\r\n\r\n\r\n%s\r\n%s\r\n%s\r\n%s\r\n4660\r\n\r\n====space / setup =====================\r\n\r\n\r\n%s\r\n%s\r\n%s\r\n%s\r\n\r\n%s' \
   "$ws3" "$cmd3" "$ws4" "$cmd4" 'C:\draxel_test\user\X3\Workspace' 'C:\draxel_test\Corel\X3\Draw\GMS' \
   'C:\draxel_test\user\X4\Workspace' 'C:\draxel_test\Corel\X4\Draw\GMS' 'C:\draxel_test\Corel\X6\Draw\GMS' \
   >"$TEST_OUT/log.expected"
 cmp "$TEST_OUT/log.expected" "$TEST_OUT/log.txt" || { diff <(tr '\r' '|' <"$TEST_OUT/log.expected") <(tr '\r' '|' <"$TEST_OUT/log.txt") >&2; fail "the debug log holds the raw values, then the derived folders"; }
-ok "the debug log holds the raw values (no X6), then the derived folders (no X5)"
+ok "the debug log holds the raw values (no X6; X5's binary value as 4660), then the derived folders (no X5)"
 
 # ---- clicks that install nothing ----
 click_install
