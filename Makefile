@@ -7,7 +7,7 @@ JOBS ?= 2
 # make fuzz: seconds each harness runs.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test demo bench fuzz clean $(addprefix build-,$(PRESETS))
+.PHONY: all deps build test demo bench fuzz dist clean $(addprefix build-,$(PRESETS))
 
 all: build
 
@@ -41,6 +41,15 @@ bench: deps
 
 fuzz: build-fuzz
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# The install folder a print works hands out (build/dist/Draxel) and its zip:
+# the 32-bit installer, libraries and admin tool, the 64-bit libraries.
+dist: deps
+	@cmake --preset win32 >/dev/null
+	@cmake --build --preset win32 -j $(JOBS) --target dist_parts
+	@cmake --preset win64 >/dev/null
+	@cmake --build --preset win64 -j $(JOBS) --target dist_parts
+	@bash installer/make_dist.sh build/dist build/win32/dist_files.txt build/win64/dist_files.txt
 
 clean:
 	rm -rf build

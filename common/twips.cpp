@@ -1,7 +1,7 @@
-// Twips to pixels and centring for the quote window.
-#include "quote_popup/quote_layout.h"
+// Twips to pixels and centring.
+#include "common/twips.h"
 
-namespace quote_popup {
+namespace common {
 
 int TwipsToPixels(int twips) {
   return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
@@ -15,4 +15,4 @@ Point CentredOn(int screen_width, int screen_height, int width, int height) {
   return Point{(screen_width - width) / 2, (screen_height - height) / 2};
 }
 
-}  // namespace quote_popup
+}  // namespace common
