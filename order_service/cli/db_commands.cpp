@@ -17,6 +17,10 @@ namespace {
 namespace schema = order_service::schema;
 namespace db = order_service::db;
 
+// kvx's own statements may run a minute at most, so a server that stops
+// answering ends the command instead of hanging it.
+constexpr db::ConnectionLimits kKvxLimits{15, 60};
+
 struct Configuration {
   common::Text connection_string;
   common::Text server;
@@ -130,7 +134,7 @@ int SqlCommand(order_service::Host& host, const std::vector<std::string>& args, 
   db::ResultRows result;
   try {
     db::Connection cn;
-    cn.Open(cfg->connection_string);
+    cn.Open(cfg->connection_string, db::OpenMode::kExisting, kKvxLimits);
     result = cn.Query(common::FromUtf8(args[0]));
     cn.Close();
   } catch (const db::DatabaseError& e) {
