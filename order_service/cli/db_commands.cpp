@@ -8,6 +8,7 @@
 #include "order_service/db/connection.h"
 #include "order_service/db/database_error.h"
 #include "order_service/schema/ddl_writer.h"
+#include "order_service/schema/schema_check.h"
 #include "order_service/schema/schema_setup.h"
 #include "order_service/service/wstd.h"
 
@@ -115,14 +116,61 @@ int DbSchema(order_service::Host& host, const std::vector<std::string>& args, st
   return 0;
 }
 
+// Lists what the service needs and the configured database lacks; exit 1 when
+// anything is missing, so a set-up script can stop there.
+int DbCheck(order_service::Host& host, const std::vector<std::string>& args, bool json, std::ostream& out,
+            std::ostream& err) {
+  if (!args.empty()) throw UsageError("db check takes no options");
+  const auto cfg = LoadConfiguration(host, err);
+  if (!cfg) return 1;
+  std::vector<schema::MissingPiece> missing;
+  size_t tables = 0;
+  try {
+    schema::CheckTableNames(cfg->names);
+    tables = schema::ServiceTables(cfg->names).size();
+    db::Connection cn;
+    cn.Open(cfg->connection_string, db::OpenMode::kExisting, kKvxLimits);
+    missing = schema::MissingServicePieces(cn, schema::DialectOfServer(cfg->server), cfg->names);
+    cn.Close();
+  } catch (const db::DatabaseError& e) {
+    err << "kvx: " << common::ToUtf8(e.description()) << '\n';
+    return 1;
+  } catch (const std::invalid_argument& e) {
+    err << "kvx: " << e.what() << '\n';
+    return 1;
+  }
+  if (json) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& m : missing) {
+      nlohmann::ordered_json item{{"table", common::ToUtf8(m.table)}, {"column", nullptr}};
+      if (!m.column.empty()) item["column"] = common::ToUtf8(m.column);
+      list.push_back(item);
+    }
+    out << nlohmann::ordered_json{{"tables", tables}, {"missing", list}}.dump() << '\n';
+  } else {
+    for (const auto& m : missing) {
+      if (m.column.empty())
+        out << "missing table " << common::ToUtf8(m.table) << '\n';
+      else
+        out << "missing column " << common::ToUtf8(m.table) << '.' << common::ToUtf8(m.column) << '\n';
+    }
+    if (missing.empty())
+      out << "all " << tables << " tables have every column the service uses\n";
+    else
+      out << missing.size() << " missing (kvx db schema prints the expected tables)\n";
+  }
+  return missing.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int DbCommand(order_service::Host& host, const std::vector<std::string>& args, bool json, std::ostream& out,
               std::ostream& err) {
-  if (args.empty()) throw UsageError("db needs init or schema");
+  if (args.empty()) throw UsageError("db needs init, check or schema");
   const std::vector<std::string> options(args.begin() + 1, args.end());
   if (args[0] == "init") return DbInit(host, options, json, out, err);
   if (args[0] == "schema") return DbSchema(host, options, out, err);
+  if (args[0] == "check") return DbCheck(host, options, json, out, err);
   throw UsageError("unknown db command " + args[0]);
 }
 

@@ -15,7 +15,8 @@ struct KvxOptions {
   std::vector<std::string> command;  // the command and its own arguments
 };
 
-// Throws UsageError for an unknown option, a missing value or a bad one.
+// --help (-h) and --version stand for the commands help and version. Throws
+// UsageError for an unknown option, a missing value or a bad one.
 KvxOptions ParseKvxOptions(const std::vector<std::string>& args);
 
 }  // namespace kvx
