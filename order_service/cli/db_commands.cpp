@@ -25,6 +25,7 @@ constexpr db::ConnectionLimits kKvxLimits{15, 60};
 struct Configuration {
   common::Text connection_string;
   common::Text server;
+  common::Text database;
   schema::TableNames names;
 };
 
@@ -35,7 +36,7 @@ std::optional<Configuration> LoadConfiguration(order_service::Host& host, std::o
     err << "kvx: the configuration file cannot be loaded (see kvx config read)\n";
     return std::nullopt;
   }
-  return Configuration{w.ConnStr(), w.CFG_SQLsvr, {w.ListUser, w.ListNames}};
+  return Configuration{w.ConnStr(), w.CFG_SQLsvr, w.CFG_SQLDataName, {w.ListUser, w.ListNames}};
 }
 
 // A cell on one output line: tabs and line breaks would split the row.
@@ -84,31 +85,34 @@ int DbInit(order_service::Host& host, const std::vector<std::string>& args, bool
 
 int DbSchema(order_service::Host& host, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::optional<schema::Dialect> dialect;
-  std::optional<std::string> customers, orders;
+  std::optional<std::string> customers, orders, database;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a != "--dialect" && a != "--customers" && a != "--orders") throw UsageError("db schema: unknown option " + a);
+    if (a != "--dialect" && a != "--customers" && a != "--orders" && a != "--database")
+      throw UsageError("db schema: unknown option " + a);
     if (i + 1 >= args.size()) throw UsageError("db schema: " + a + " needs a value");
     const std::string& v = args[++i];
     if (a == "--dialect") {
       dialect = schema::ParseDialect(v);
       if (!dialect) throw UsageError("db schema: --dialect is sqlserver or sqlite, not " + v);
     } else {
-      (a == "--customers" ? customers : orders) = v;
+      (a == "--customers" ? customers : a == "--orders" ? orders : database) = v;
     }
   }
   if (!dialect) throw UsageError("db schema: --dialect is missing");
   if (customers.has_value() != orders.has_value()) throw UsageError("db schema: give both --customers and --orders");
   schema::TableNames names;
+  common::Text database_name = database ? common::FromUtf8(*database) : common::Text();
   if (customers) {
     names = {common::FromUtf8(*customers), common::FromUtf8(*orders)};
   } else {
     const auto cfg = LoadConfiguration(host, err);
     if (!cfg) return 1;
     names = cfg->names;
+    if (!database) database_name = cfg->database;
   }
   try {
-    out << common::ToUtf8(schema::DdlScript(*dialect, schema::ServiceTables(names)));
+    out << common::ToUtf8(schema::DdlScript(*dialect, schema::ServiceTables(names), database_name));
   } catch (const std::invalid_argument& e) {
     err << "kvx: " << e.what() << '\n';
     return 1;

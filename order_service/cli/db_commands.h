@@ -10,7 +10,8 @@
 
 namespace kvx {
 
-// init [--demo] [--force] | check | schema --dialect sqlserver|sqlite [--customers T --orders T].
+// init [--demo] [--force] | check | schema --dialect sqlserver|sqlite [--customers T --orders T]
+// [--database D].
 // Returns the exit status; throws UsageError for bad arguments.
 int DbCommand(order_service::Host& host, const std::vector<std::string>& args, bool json, std::ostream& out,
               std::ostream& err);
