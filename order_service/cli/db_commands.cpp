@@ -18,10 +18,6 @@ namespace {
 namespace schema = order_service::schema;
 namespace db = order_service::db;
 
-// kvx's own statements may run a minute at most, so a server that stops
-// answering ends the command instead of hanging it.
-constexpr db::ConnectionLimits kKvxLimits{15, 60};
-
 struct Configuration {
   common::Text connection_string;
   common::Text server;
@@ -48,7 +44,7 @@ std::string CellText(const db::DbValue& v, const common::Text& column) {
   return s;
 }
 
-int DbInit(order_service::Host& host, const std::vector<std::string>& args, bool json, std::ostream& out,
+int DbInit(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args, bool json, std::ostream& out,
            std::ostream& err) {
   schema::SetupOptions options;
   for (const std::string& a : args) {
@@ -64,7 +60,7 @@ int DbInit(order_service::Host& host, const std::vector<std::string>& args, bool
   const schema::Dialect dialect = schema::DialectOfServer(cfg->server);
   try {
     schema::CheckTableNames(cfg->names);
-    schema::InitServiceDatabase(cfg->connection_string, dialect, cfg->names, options);
+    schema::InitServiceDatabase(cfg->connection_string, dialect, cfg->names, options, limits);
   } catch (const schema::TablesExistError& e) {
     err << "kvx: " << e.what() << " (--force replaces them)\n";
     return 1;
@@ -122,7 +118,7 @@ int DbSchema(order_service::Host& host, const std::vector<std::string>& args, st
 
 // Lists what the service needs and the configured database lacks; exit 1 when
 // anything is missing, so a set-up script can stop there.
-int DbCheck(order_service::Host& host, const std::vector<std::string>& args, bool json, std::ostream& out,
+int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args, bool json, std::ostream& out,
             std::ostream& err) {
   if (!args.empty()) throw UsageError("db check takes no options");
   const auto cfg = LoadConfiguration(host, err);
@@ -133,7 +129,7 @@ int DbCheck(order_service::Host& host, const std::vector<std::string>& args, boo
     schema::CheckTableNames(cfg->names);
     tables = schema::ServiceTables(cfg->names).size();
     db::Connection cn;
-    cn.Open(cfg->connection_string, db::OpenMode::kExisting, kKvxLimits);
+    cn.Open(cfg->connection_string, db::OpenMode::kExisting, limits);
     missing = schema::MissingServicePieces(cn, schema::DialectOfServer(cfg->server), cfg->names);
     cn.Close();
   } catch (const db::DatabaseError& e) {
@@ -168,17 +164,17 @@ int DbCheck(order_service::Host& host, const std::vector<std::string>& args, boo
 
 }  // namespace
 
-int DbCommand(order_service::Host& host, const std::vector<std::string>& args, bool json, std::ostream& out,
+int DbCommand(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args, bool json, std::ostream& out,
               std::ostream& err) {
   if (args.empty()) throw UsageError("db needs init, check or schema");
   const std::vector<std::string> options(args.begin() + 1, args.end());
-  if (args[0] == "init") return DbInit(host, options, json, out, err);
+  if (args[0] == "init") return DbInit(host, limits, options, json, out, err);
   if (args[0] == "schema") return DbSchema(host, options, out, err);
-  if (args[0] == "check") return DbCheck(host, options, json, out, err);
+  if (args[0] == "check") return DbCheck(host, limits, options, json, out, err);
   throw UsageError("unknown db command " + args[0]);
 }
 
-int SqlCommand(order_service::Host& host, const std::vector<std::string>& args, bool json, std::ostream& out,
+int SqlCommand(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args, bool json, std::ostream& out,
                std::ostream& err) {
   if (args.size() != 1) throw UsageError("sql takes one STATEMENT (quote it)");
   const auto cfg = LoadConfiguration(host, err);
@@ -186,7 +182,7 @@ int SqlCommand(order_service::Host& host, const std::vector<std::string>& args, 
   db::ResultRows result;
   try {
     db::Connection cn;
-    cn.Open(cfg->connection_string, db::OpenMode::kExisting, kKvxLimits);
+    cn.Open(cfg->connection_string, db::OpenMode::kExisting, limits);
     result = cn.Query(common::FromUtf8(args[0]));
     cn.Close();
   } catch (const db::DatabaseError& e) {

@@ -20,7 +20,7 @@ namespace kvx {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: kvx [--windir DIR] [--now \"YYYY-MM-DD HH:MM:SS\"] [--answer ok|cancel] [--json] COMMAND\n"
+    "usage: kvx [--windir DIR] [--now \"YYYY-MM-DD HH:MM:SS\"] [--answer ok|cancel] [--timeout S] [--json] COMMAND\n"
     "commands:\n"
     "  config write --server S --user U --password P --database D --orders T --customers T\n"
     "                  write the scrambled Qconfig.ini into the Windows directory\n"
@@ -42,6 +42,7 @@ constexpr char kUsage[] =
     "                  elsewhere than Windows $WINDIR, or /etc when it is not set)\n"
     "  --now MOMENT    the clock's time for the calls\n"
     "  --answer A      the answer to message boxes with OK and Cancel\n"
+    "  --timeout S     seconds db and sql may take to connect (default 15; statements: 60)\n"
     "  --json          one JSON object per result\n"
     "exit status: 0 done, 1 a call or the database failed, 2 a usage error\n";
 
@@ -104,8 +105,11 @@ int RunKvx(const std::vector<std::string>& args, std::istream& in, std::ostream&
       if (rest[0] == "read") return ConfigRead(host, options, o.json, out, err);
       throw UsageError("unknown config command " + rest[0]);
     }
-    if (c[0] == "db") return DbCommand(host, rest, o.json, out, err);
-    if (c[0] == "sql") return SqlCommand(host, rest, o.json, out, err);
+    // kvx's own statements may run a minute at most, so a server that stops
+    // answering ends the command instead of hanging it.
+    const order_service::db::ConnectionLimits limits{o.login_timeout_seconds, 60};
+    if (c[0] == "db") return DbCommand(host, limits, rest, o.json, out, err);
+    if (c[0] == "sql") return SqlCommand(host, limits, rest, o.json, out, err);
     if (c[0] == "call") return RunCalls(o, host, {ParseCall(rest)}, out);
     if (c[0] == "run") {
       const std::string source = c.size() == 2 ? order_service::NativePath(common::FromUtf8(c[1])) : "<stdin>";

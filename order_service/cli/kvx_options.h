@@ -12,6 +12,8 @@ namespace kvx {
 struct KvxOptions {
   order_service::ConsoleHostOptions host;
   bool json = false;
+  // --timeout: seconds a connection of kvx's own commands may take to log in.
+  unsigned login_timeout_seconds = 15;
   std::vector<std::string> command;  // the command and its own arguments
 };
 

@@ -156,6 +156,12 @@ BackendTarget MapConnectionString(const Text& cs, OdbcPlatform platform) {
       if (odbc.back() != u';') odbc += u';';
       odbc += OdbcPair(u"UID", s.user) + u";" + OdbcPair(u"PWD", s.password);
     }
+    // FreeTDS named without a TDS version gets the pinned one too.
+    const auto driver = OdbcValue(odbc, u"Driver");
+    if (driver && EqualsIgnoringCase(*driver, u"FreeTDS") && !OdbcValue(odbc, u"TDS_Version")) {
+      if (odbc.back() != u';') odbc += u';';
+      odbc += kPinnedTdsVersion;
+    }
     return {BackendTarget::Kind::kOdbc, odbc};
   }
 

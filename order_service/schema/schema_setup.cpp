@@ -53,9 +53,9 @@ void CreateServiceTables(db::Connection& cn, Dialect dialect, const TableNames& 
 }
 
 void InitServiceDatabase(const Text& connection_string, Dialect dialect, const TableNames& names,
-                         SetupOptions options) {
+                         SetupOptions options, const db::ConnectionLimits& limits) {
   db::Connection cn;
-  cn.Open(connection_string, db::OpenMode::kCreate);
+  cn.Open(connection_string, db::OpenMode::kCreate, limits);
   CreateServiceTables(cn, dialect, names, options);
   cn.Close();
 }

@@ -41,6 +41,6 @@ void CreateServiceTables(db::Connection& cn, Dialect dialect, const TableNames& 
 // an embedded database file when it is absent, and creates the tables as
 // CreateServiceTables does. Throws as that does.
 void InitServiceDatabase(const Text& connection_string, Dialect dialect, const TableNames& names,
-                         SetupOptions options);
+                         SetupOptions options, const db::ConnectionLimits& limits = {});
 
 }  // namespace order_service::schema

@@ -256,7 +256,8 @@ TEST_F(KvxTest, ExitStatusesAndErrorLines) {
 // wrong.
 TEST_F(KvxTest, HelpVersionAndErrorForms) {
   const std::string usage =
-      "usage: kvx [--windir DIR] [--now \"YYYY-MM-DD HH:MM:SS\"] [--answer ok|cancel] [--json] COMMAND";
+      "usage: kvx [--windir DIR] [--now \"YYYY-MM-DD HH:MM:SS\"] [--answer ok|cancel] [--timeout S] [--json] "
+      "COMMAND";
   const std::string version = std::string("kvx ") + PROJECT_VERSION_TEXT + " (" + PROJECT_PRODUCT_NAME + ")";
   const struct {
     std::vector<std::string> args;
@@ -274,6 +275,9 @@ TEST_F(KvxTest, HelpVersionAndErrorForms) {
       {{}, 2, "", "kvx: no command", true},
       {{"frobnicate"}, 2, "", "kvx: unknown command frobnicate", true},
       {{"--bogus", "run"}, 2, "", "kvx: unknown option --bogus", true},
+      {{"--timeout", "0", "sql", "select 1"}, 2, "", "kvx: --timeout takes whole seconds from 1 to 9999, not \"0\"", true},
+      {{"--timeout", "5s", "sql", "select 1"}, 2, "", "kvx: --timeout takes whole seconds from 1 to 9999, not \"5s\"",
+       true},
       {{"help", "sql"}, 2, "", "kvx: help knows only the topic call", true},
       {{"call", "GetVPI", "a", "1"}, 2, "",
        "kvx: unknown member GetVPI (did you mean GetVIP?); kvx help call lists every member", false},

@@ -50,6 +50,11 @@ TEST(ConnectionString, MapsEachFormOfDataSource) {
        BackendTarget::Kind::kOdbc, u"DSN=works;Description={a;uid=b};UID=sa;PWD=pw"},
       {ServiceString(u"", u"", u"", u"odbc:DSN=works"), OdbcPlatform::kUnix, BackendTarget::Kind::kOdbc,
        u"DSN=works"},
+      // FreeTDS gets the TDS version that honours the login timeout unless the string names one.
+      {ServiceString(u"pw", u"sa", u"db", u"odbc:Driver=FreeTDS;Server=10.0.0.5;Port=1433"), OdbcPlatform::kWindows,
+       BackendTarget::Kind::kOdbc, u"Driver=FreeTDS;Server=10.0.0.5;Port=1433;UID=sa;PWD=pw;TDS_Version=7.4"},
+      {ServiceString(u"pw", u"sa", u"db", u"odbc:driver={freetds};Server=old;TDS_Version=7.1;UID=u"),
+       OdbcPlatform::kUnix, BackendTarget::Kind::kOdbc, u"driver={freetds};Server=old;TDS_Version=7.1;UID=u"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(common::ToUtf8(c.connection_string));
