@@ -44,8 +44,23 @@ std::string CellText(const db::DbValue& v, const common::Text& column) {
   return s;
 }
 
-int DbInit(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args, bool json, std::ostream& out,
-           std::ostream& err) {
+// Runs work; a database failure or an unusable table name is reported on one
+// line and gives false.
+template <typename Work>
+bool RunReported(std::ostream& err, Work&& work) {
+  try {
+    work();
+    return true;
+  } catch (const db::DatabaseError& e) {
+    err << "kvx: " << common::ToUtf8(e.description()) << '\n';
+  } catch (const std::invalid_argument& e) {
+    err << "kvx: " << e.what() << '\n';
+  }
+  return false;
+}
+
+int DbInit(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args,
+           bool json, std::ostream& out, std::ostream& err) {
   schema::SetupOptions options;
   for (const std::string& a : args) {
     if (a == "--demo")
@@ -59,16 +74,13 @@ int DbInit(order_service::Host& host, const db::ConnectionLimits& limits, const 
   if (!cfg) return 1;
   const schema::Dialect dialect = schema::DialectOfServer(cfg->server);
   try {
-    schema::CheckTableNames(cfg->names);
-    schema::InitServiceDatabase(cfg->connection_string, dialect, cfg->names, options, limits);
+    const bool done = RunReported(err, [&] {
+      schema::CheckTableNames(cfg->names);
+      schema::InitServiceDatabase(cfg->connection_string, dialect, cfg->names, options, limits);
+    });
+    if (!done) return 1;
   } catch (const schema::TablesExistError& e) {
     err << "kvx: " << e.what() << " (--force replaces them)\n";
-    return 1;
-  } catch (const db::DatabaseError& e) {
-    err << "kvx: " << common::ToUtf8(e.description()) << '\n';
-    return 1;
-  } catch (const std::invalid_argument& e) {
-    err << "kvx: " << e.what() << '\n';
     return 1;
   }
   const size_t count = schema::ServiceTables(cfg->names).size();
@@ -118,27 +130,22 @@ int DbSchema(order_service::Host& host, const std::vector<std::string>& args, st
 
 // Lists what the service needs and the configured database lacks; exit 1 when
 // anything is missing, so a set-up script can stop there.
-int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args, bool json, std::ostream& out,
-            std::ostream& err) {
+int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args,
+            bool json, std::ostream& out, std::ostream& err) {
   if (!args.empty()) throw UsageError("db check takes no options");
   const auto cfg = LoadConfiguration(host, err);
   if (!cfg) return 1;
   std::vector<schema::MissingPiece> missing;
   size_t tables = 0;
-  try {
+  const bool asked = RunReported(err, [&] {
     schema::CheckTableNames(cfg->names);
     tables = schema::ServiceTables(cfg->names).size();
     db::Connection cn;
     cn.Open(cfg->connection_string, db::OpenMode::kExisting, limits);
     missing = schema::MissingServicePieces(cn, schema::DialectOfServer(cfg->server), cfg->names);
     cn.Close();
-  } catch (const db::DatabaseError& e) {
-    err << "kvx: " << common::ToUtf8(e.description()) << '\n';
-    return 1;
-  } catch (const std::invalid_argument& e) {
-    err << "kvx: " << e.what() << '\n';
-    return 1;
-  }
+  });
+  if (!asked) return 1;
   if (json) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& m : missing) {
@@ -164,8 +171,8 @@ int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const
 
 }  // namespace
 
-int DbCommand(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args, bool json, std::ostream& out,
-              std::ostream& err) {
+int DbCommand(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args,
+              bool json, std::ostream& out, std::ostream& err) {
   if (args.empty()) throw UsageError("db needs init, check or schema");
   const std::vector<std::string> options(args.begin() + 1, args.end());
   if (args[0] == "init") return DbInit(host, limits, options, json, out, err);
@@ -174,8 +181,8 @@ int DbCommand(order_service::Host& host, const db::ConnectionLimits& limits, con
   throw UsageError("unknown db command " + args[0]);
 }
 
-int SqlCommand(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args, bool json, std::ostream& out,
-               std::ostream& err) {
+int SqlCommand(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args,
+               bool json, std::ostream& out, std::ostream& err) {
   if (args.size() != 1) throw UsageError("sql takes one STATEMENT (quote it)");
   const auto cfg = LoadConfiguration(host, err);
   if (!cfg) return 1;

@@ -15,14 +15,7 @@ using common::Text;
 // (SQL Server 2012 and later) honours it. An "odbc:" string may name another.
 constexpr char16_t kPinnedTdsVersion[] = u"TDS_Version=7.4";
 
-char16_t Lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? c + 32 : c; }
-
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
+bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) { return common::EqualsIgnoringAsciiCase(a, b); }
 
 bool StartsWithIgnoringCase(std::u16string_view s, std::u16string_view prefix) {
   return s.size() >= prefix.size() && EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);

@@ -5,20 +5,6 @@
 #include "order_service/schema/schema_setup.h"
 
 namespace order_service::schema {
-namespace {
-
-char16_t Lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
-
-// Column names compare as SQL Server's usual collations and SQLite do: ASCII
-// letters without case.
-bool SameName(const Text& a, const Text& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
-
-}  // namespace
 
 std::vector<MissingPiece> MissingServicePieces(db::Connection& cn, Dialect dialect, const TableNames& names) {
   std::vector<MissingPiece> missing;
@@ -31,7 +17,8 @@ std::vector<MissingPiece> MissingServicePieces(db::Connection& cn, Dialect diale
     const db::ResultRows r = cn.Query(u"Select * From " + QuoteName(dialect, t.name) + u" Where 1=0");
     for (const ColumnDef& c : t.columns) {
       bool found = false;
-      for (const Text& have : r.columns) found = found || SameName(have, c.name);
+      // As SQL Server's usual collations and SQLite compare names: ASCII letters without case.
+      for (const Text& have : r.columns) found = found || common::EqualsIgnoringAsciiCase(have, c.name);
       if (!found) missing.push_back({t.name, c.name});
     }
   }
