@@ -129,11 +129,9 @@ class OdbcBackend : public Backend {
     CheckHandle(SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
           SQL_HANDLE_ENV, env_);
     CheckHandle(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_), SQL_HANDLE_ENV, env_);
-    // The login timeout bounds the whole attempt; the connection timeout
-    // bounds each later request on drivers that know it.
+    // The login timeout bounds the whole attempt. Statements are bounded only
+    // by the query timeout, so a long statement of the service is not cut off.
     SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
-                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
-    SQLSetConnectAttrW(dbc_, SQL_ATTR_CONNECTION_TIMEOUT,
                        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
     Text cs = connection_string;
     SQLWCHAR out[1024];
