@@ -12,6 +12,7 @@
 #include "order_service/cli/kvx_app.h"
 #include "order_service/cli/line_tokens.h"
 #include "order_service/cli/usage_error.h"
+#include "order_service/config/config_file.h"
 #include "order_service/config/native_files.h"
 #include "order_service/service/member_table.h"
 #include "project_version.h"
@@ -137,21 +138,31 @@ TEST_F(KvxTest, ConfigWriteThenLoadCfgIniAndReadBack) {
 
   // The password is masked unless asked for; the connection string is the
   // one the service opens, the path in this system's separators.
-  const std::string file = common::ToUtf8(dir.windows_directory) + "/Qconfig.ini";
+  const std::string file = order_service::NativePath(order_service::ConfigFilePath(dir.windows_directory));
+#ifdef _WIN32
+  const std::string connection = "Driver={SQL Server};Server=srv,1433;Database=订单库;Uid=sa;Pwd=";
+#else
+  const std::string connection = "Driver=FreeTDS;Server=srv;Port=1433;Database=订单库;UID=sa;PWD=";
+  const std::string freetds_tail = ";TDS_Version=7.4;ClientCharset=UTF-8";
+#endif
   EXPECT_EQ(w.out, "wrote " + file + "\n");
   const KvxRun read = Kvx({"config", "read"});
   EXPECT_EQ(read.status, 0);
+  std::string expected_connection = connection + "********";
+#ifndef _WIN32
+  expected_connection += freetds_tail;
+#endif
   EXPECT_EQ(read.out,
             "server=srv,1433\nuser=sa\npassword=********\ndatabase=订单库\norders=订单表\ncustomers=客户表\n"
-            "connection=Driver=FreeTDS;Server=srv;Port=1433;Database=订单库;UID=sa;PWD=********;TDS_Version=7.4;"
-            "ClientCharset=UTF-8\nfile=" + file + "\n");
+            "connection=" + expected_connection + "\nfile=" + file + "\n");
   const KvxRun shown = Kvx({"config", "read", "--show-password"});
   EXPECT_NE(shown.out.find("password=p w\"x\n"), std::string::npos) << shown.out;
-  EXPECT_NE(shown.out.find("PWD=p w\"x;"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(connection + "p w\"x"), std::string::npos) << shown.out;
   const KvxRun json = Kvx({"--json", "config", "read"});
   EXPECT_EQ(nlohmann::json::parse(json.out)["password"], "********");
   EXPECT_EQ(json.out.find("p w"), std::string::npos);
 
+#ifndef _WIN32
   // Only its owner may read the file that holds the password.
   struct stat st {};
   ASSERT_EQ(stat(file.c_str(), &st), 0);
@@ -160,6 +171,7 @@ TEST_F(KvxTest, ConfigWriteThenLoadCfgIniAndReadBack) {
   ASSERT_EQ(WriteConfig().status, 0);
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u) << "a rewritten file keeps its old mode";
+#endif
 
   EXPECT_EQ(Kvx({"call", "LoadCfgINI"}).out, "LoadCfgINI -> True\n");
 
