@@ -4,9 +4,10 @@
 # HKEY_CURRENT_USER\Software\Classes and none under the machine's classes,
 # the object is creatable by its ProgID, and regsvr32 /u /n /i:user removes
 # every key again.
-# Usage: per_user_registration.sh DLL PROGID CLSID LIBID VERSION   (environment: add_wine_script_test)
+# Usage: per_user_registration.sh DLL PROGID CLSID LIBID VERSION MEMBER per_user_create.exe
+#        (environment: add_wine_script_test)
 set -euo pipefail
-dll=$1 progid=$2 clsid=$3 libid=$4 version=$5
+dll=$1 progid=$2 clsid=$3 libid=$4 version=$5 member=$6 creator=$7
 here=$(cd "$(dirname "$0")" && pwd)
 source "$WINE_SCRIPTS/env.sh" "$BUILD_DIR" "$WINE_BITS"
 require_wine_loader
@@ -38,15 +39,17 @@ done
 ok "per-user registration writes nothing for the machine"
 
 # Windows shows the user's classes in HKEY_CLASSES_ROOT, where COM finds
-# them; Wine 8's COM reads the machine's classes only, so there the object
-# cannot be created from a per-user registration and the step is skipped.
+# them, and CreateObject works. Wine 8's COM reads the machine's classes only;
+# there the object is created as COM would from the user's keys: the ProgID's
+# class, its InprocServer32, the DLL's class factory, a member by name.
 if key_exists "HKCR\\$progid"; then
   "$WINE_SCRIPTS/cscript.sh" "$BUILD_DIR" "$WINE_BITS" "$WINE_TEST_LIB" "$here/create_object.vbs" "$TEST_OUT" \
     "PROGID=$progid" || fail "$progid is creatable with the per-user registration"
-  ok "$progid is creatable with the per-user registration"
 else
-  echo "ok # SKIP creating $progid: this Wine does not merge HKCU\\Software\\Classes into HKEY_CLASSES_ROOT"
+  "$WINE_SCRIPTS/run.sh" "$BUILD_DIR" "$WINE_BITS" "$creator" "$progid" "$member" | tr -d '\r' | grep -v ':fixme:' \
+    || fail "$progid is creatable from the user's keys"
 fi
+ok "$progid is creatable with the per-user registration"
 
 regsvr_user /u || fail "regsvr32 /u /n /i:user unregisters $(basename "$dll")"
 for key in "$user\\$progid" "$user\\CLSID\\$clsid" "$user\\TypeLib\\$libid\\$version"; do
