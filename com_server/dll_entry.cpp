@@ -1,4 +1,5 @@
-// The four entry points of a COM server DLL and DllMain.
+// The entry points of a COM server DLL (the four of COM, DllInstall for
+// regsvr32 /i) and DllMain.
 #include <windows.h>
 #include <olectl.h>
 
@@ -38,5 +39,15 @@ extern "C" HRESULT STDAPICALLTYPE DllRegisterServer() {
 
 extern "C" HRESULT STDAPICALLTYPE DllUnregisterServer() {
   HRESULT hr = UnregisterServer();
+  return FAILED(hr) ? SELFREG_E_CLASS : S_OK;
+}
+
+// regsvr32 /n /i:user registers for the current user only, which needs no
+// administrator rights; /u /n /i:user removes that again. Without "user" (or
+// with "machine") it does what DllRegisterServer / DllUnregisterServer do.
+extern "C" HRESULT STDAPICALLTYPE DllInstall(BOOL install, PCWSTR command_line) {
+  RegistrationScope scope;
+  if (!ParseRegistrationScope(command_line, scope)) return E_INVALIDARG;
+  HRESULT hr = install ? RegisterServer(scope) : UnregisterServer(scope);
   return FAILED(hr) ? SELFREG_E_CLASS : S_OK;
 }

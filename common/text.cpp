@@ -19,6 +19,14 @@ Text TrimRightSpaces(std::u16string_view s) {
 
 Text TrimSpaces(std::u16string_view s) { return TrimLeftSpaces(TrimRightSpaces(s)); }
 
+bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
+  auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c; };
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
 Text Left(std::u16string_view s, long n) {
   if (n <= 0) return Text();
   return Text(s.substr(0, static_cast<size_t>(n)));

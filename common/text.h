@@ -12,6 +12,8 @@ using Text = std::u16string;
 
 // Spaces only (U+0020), as the system trims; tabs and other blanks stay.
 Text TrimSpaces(std::u16string_view s);
+// Equal when ASCII letters are compared without case (names and keys).
+bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
 Text TrimLeftSpaces(std::u16string_view s);
 Text TrimRightSpaces(std::u16string_view s);
 

@@ -3,6 +3,7 @@
 
 #include "common/numbers.h"
 #include "order_service/cli/line_tokens.h"
+#include "order_service/cli/member_help.h"
 #include "order_service/cli/usage_error.h"
 #include "order_service/service/sql_text.h"
 
@@ -109,12 +110,14 @@ ParsedCall ParseProperty(const MemberSpec& m, const std::vector<std::string>& wo
   return call;
 }
 
-}  // namespace
-
-ParsedCall ParseCall(const std::vector<std::string>& words) {
+ParsedCall ParseCallWords(const std::vector<std::string>& words) {
   if (words.empty()) throw UsageError("no member named");
   const MemberSpec* m = order_service::FindMember(common::FromUtf8(words[0]));
-  if (!m) throw UsageError("unknown member " + words[0]);
+  if (!m) {
+    const std::string nearest = NearestMember(words[0]);
+    throw UsageError("unknown member " + words[0] + (nearest.empty() ? "" : " (did you mean " + nearest + "?)") +
+                     "; kvx help call lists every member");
+  }
   if (m->kind != MemberKind::Method) return ParseProperty(*m, words);
 
   const std::string name = Utf8(m->name);
@@ -138,7 +141,17 @@ ParsedCall ParseCall(const std::vector<std::string>& words) {
   return call;
 }
 
-std::vector<ParsedCall> ParseScript(std::string_view script) {
+}  // namespace
+
+ParsedCall ParseCall(const std::vector<std::string>& words) {
+  try {
+    return ParseCallWords(words);
+  } catch (const UsageError& e) {
+    throw UsageError(e.what(), false);  // the call is wrong, not kvx's command line
+  }
+}
+
+std::vector<ParsedCall> ParseScript(std::string_view script, const std::string& source) {
   std::vector<ParsedCall> calls;
   if (script.substr(0, 3) == "\xEF\xBB\xBF") script.remove_prefix(3);  // UTF-8 byte order mark
   size_t line_no = 0;
@@ -151,7 +164,7 @@ std::vector<ParsedCall> ParseScript(std::string_view script) {
       const std::vector<std::string> words = SplitLine(line);
       if (!words.empty()) calls.push_back(ParseCall(words));
     } catch (const UsageError& e) {
-      throw UsageError("line " + std::to_string(line_no) + ": " + e.what());
+      throw UsageError(source + ":" + std::to_string(line_no) + ": " + e.what(), false);
     }
   }
   return calls;

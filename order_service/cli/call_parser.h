@@ -27,11 +27,12 @@ struct ParsedCall {
 
 // "MEMBER ARG...", "PROPERTY" or "PROPERTY = VALUE". Throws UsageError naming
 // the problem: unknown member, too many or too few arguments, a Boolean or
-// number or array that is not one.
+// number or array that is not one; an unknown member with the nearest name.
 ParsedCall ParseCall(const std::vector<std::string>& words);
 
 // Every call of a script, one per line, blank lines and comments skipped.
-// Throws UsageError with the line number, before anything runs.
-std::vector<ParsedCall> ParseScript(std::string_view script);
+// Throws UsageError as "SOURCE:LINE: problem" before anything runs; source
+// names the script (its file, or "<stdin>").
+std::vector<ParsedCall> ParseScript(std::string_view script, const std::string& source = "<stdin>");
 
 }  // namespace kvx

@@ -8,6 +8,8 @@
 #include "order_service/cli/usage_error.h"
 #include "order_service/config/config_file.h"
 #include "order_service/config/native_files.h"
+#include "order_service/db/connection_string.h"
+#include "order_service/db/database_error.h"
 
 namespace kvx {
 namespace {
@@ -25,6 +27,23 @@ std::string ReadProblem(order_service::ConfigStatus status) {
     case order_service::ConfigStatus::Ok: break;
   }
   return "";
+}
+
+constexpr char kMaskedPassword[] = "********";
+constexpr size_t kPasswordField = 2;
+
+// The ODBC connection string the service would open, or what is wrong with it.
+std::string OdbcConnection(const std::vector<common::Text>& items, const common::Text& password) {
+  using common::TrimSpaces;
+  const common::Text cs = order_service::ServiceConnectionString(password, TrimSpaces(items[1]),
+                                                                 TrimSpaces(items[3]), TrimSpaces(items[0]));
+  try {
+    const auto target = order_service::db::MapConnectionString(cs);
+    return common::ToUtf8(target.kind == order_service::db::BackendTarget::Kind::kSqlite ? u"sqlite:" + target.target
+                                                                                        : target.target);
+  } catch (const order_service::db::DatabaseError& e) {
+    return "(none: " + common::ToUtf8(e.description()) + ")";
+  }
 }
 
 }  // namespace
@@ -58,36 +77,51 @@ int ConfigWrite(order_service::Host& host, const std::vector<std::string>& args,
     return 1;
   }
   if (json)
-    out << nlohmann::ordered_json{{"written", common::ToUtf8(path)}}.dump() << '\n';
+    out << nlohmann::ordered_json{{"written", order_service::NativePath(path)}}.dump() << '\n';
   else
-    out << "wrote " << common::ToUtf8(path) << '\n';
+    out << "wrote " << order_service::NativePath(path) << '\n';
   return 0;
 }
 
 int ConfigRead(order_service::Host& host, const std::vector<std::string>& args, bool json,
                std::ostream& out, std::ostream& err) {
-  if (!args.empty()) throw UsageError("config read takes no arguments");
+  bool show_password = false;
+  for (const std::string& a : args) {
+    if (a != "--show-password") throw UsageError("config read: unknown option " + a);
+    show_password = true;
+  }
   const common::Text path = order_service::ConfigFilePath(host.WindowsDirectory());
   const order_service::ConfigText cfg = order_service::ReadConfigText(host, path);
   if (cfg.status != order_service::ConfigStatus::Ok) {
-    err << "kvx: " << ReadProblem(cfg.status) << ": " << common::ToUtf8(path) << '\n';
+    err << "kvx: " << ReadProblem(cfg.status) << ": " << order_service::NativePath(path) << '\n';
     return 1;
   }
   const std::vector<common::Text> items = common::Split(cfg.text, order_service::kConfigSeparator);
   if (items.size() < kConfigFieldCount) {
     err << "kvx: the configuration file holds " << items.size() << " of its " << kConfigFieldCount
-        << " fields: " << common::ToUtf8(path) << '\n';
+        << " fields: " << order_service::NativePath(path) << '\n';
     return 1;
   }
+  // The password is shown only when asked for, so a shared screen or a
+  // pasted output does not give it away.
+  const common::Text password =
+      show_password ? common::TrimSpaces(items[kPasswordField]) : common::FromUtf8(kMaskedPassword);
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (size_t f = 0; f < kConfigFieldCount; ++f) {
-    const std::string value = common::ToUtf8(common::TrimSpaces(items[f]));
+    const std::string value = common::ToUtf8(f == kPasswordField ? password : common::TrimSpaces(items[f]));
     if (json)
       object[kConfigFieldNames[f]] = value;
     else
       out << kConfigFieldNames[f] << '=' << value << '\n';
   }
-  if (json) out << object.dump() << '\n';
+  const std::string connection = OdbcConnection(items, password);
+  if (json) {
+    object["connection"] = connection;
+    object["file"] = order_service::NativePath(path);
+    out << object.dump() << '\n';
+  } else {
+    out << "connection=" << connection << '\n' << "file=" << order_service::NativePath(path) << '\n';
+  }
   return 0;
 }
 

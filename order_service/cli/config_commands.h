@@ -15,7 +15,9 @@ namespace kvx {
 int ConfigWrite(order_service::Host& host, const std::vector<std::string>& args, bool json,
                 std::ostream& out, std::ostream& err);
 
-// Prints the six decoded fields as name=value lines (or one JSON object).
+// [--show-password]. Prints the six decoded fields as name=value lines (or
+// one JSON object), the password masked unless asked for, then the ODBC
+// connection string the service opens and the file's path.
 int ConfigRead(order_service::Host& host, const std::vector<std::string>& args, bool json,
                std::ostream& out, std::ostream& err);
 

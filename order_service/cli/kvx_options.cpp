@@ -25,6 +25,17 @@ KvxOptions ParseKvxOptions(const std::vector<std::string>& args) {
       const std::string& v = value(a);
       if (v != "ok" && v != "cancel") throw UsageError("--answer must be ok or cancel, not \"" + v + "\"");
       o.host.cancel = v == "cancel";
+    } else if (a == "--help" || a == "-h") {
+      o.command = {"help"};
+      return o;
+    } else if (a == "--version") {
+      o.command = {"version"};
+      return o;
+    } else if (a == "--timeout") {
+      const std::string& v = value(a);
+      const bool digits = !v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == std::string::npos;
+      if (!digits || std::stoul(v) == 0) throw UsageError("--timeout takes whole seconds from 1 to 9999, not \"" + v + "\"");
+      o.login_timeout_seconds = static_cast<unsigned>(std::stoul(v));
     } else if (a == "--json") {
       o.json = true;
     } else if (a.size() > 1 && a[0] == '-') {
@@ -34,7 +45,7 @@ KvxOptions ParseKvxOptions(const std::vector<std::string>& args) {
     }
   }
   o.command.assign(args.begin() + static_cast<long>(i), args.end());
-  if (o.command.empty()) throw UsageError("no command (config write, config read, call or run)");
+  if (o.command.empty()) throw UsageError("no command");
   return o;
 }
 

@@ -12,10 +12,13 @@ namespace kvx {
 struct KvxOptions {
   order_service::ConsoleHostOptions host;
   bool json = false;
+  // --timeout: seconds a connection of kvx's own commands may take to log in.
+  unsigned login_timeout_seconds = 15;
   std::vector<std::string> command;  // the command and its own arguments
 };
 
-// Throws UsageError for an unknown option, a missing value or a bad one.
+// --help (-h) and --version stand for the commands help and version. Throws
+// UsageError for an unknown option, a missing value or a bad one.
 KvxOptions ParseKvxOptions(const std::vector<std::string>& args);
 
 }  // namespace kvx

@@ -8,7 +8,14 @@ namespace kvx {
 
 class UsageError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // show_usage: whether kvx's usage follows the error line; it helps with a
+  // mistyped command or option, not with a call or a script line.
+  explicit UsageError(const std::string& what, bool show_usage = true)
+      : std::runtime_error(what), show_usage_(show_usage) {}
+  bool show_usage() const { return show_usage_; }
+
+ private:
+  bool show_usage_;
 };
 
 }  // namespace kvx

@@ -11,6 +11,11 @@ namespace order_service {
 
 Text ConfigFilePath(const Text& windows_directory) { return windows_directory + kConfigFileName; }
 
+Text ServiceConnectionString(const Text& password, const Text& user, const Text& database, const Text& server) {
+  return u"Provider=SQLOLEDB.1;Password=" + password + u";Persist Security Info=True;User ID=" + user +
+         u";Initial Catalog=" + database + u";Data Source=" + server;
+}
+
 ConfigText ReadConfigText(Host& host, const Text& path) {
   const FileContents file = host.ReadNormalFile(path);
   if (file.status == FileStatus::NoFile) return {ConfigStatus::NoFile, {}};

@@ -21,6 +21,9 @@ inline constexpr std::array<const char*, kConfigFieldCount> kConfigFieldNames = 
 
 Text ConfigFilePath(const Text& windows_directory);
 
+// The connection string LoadCfgINI builds from the configuration's fields.
+Text ServiceConnectionString(const Text& password, const Text& user, const Text& database, const Text& server);
+
 enum class ConfigStatus {
   Ok,
   NoFile,       // no normal file at the path

@@ -25,9 +25,7 @@ bool Wstd::LoadCfgINI() {
     *targets[i] = common::TrimSpaces(fields[i]);
   }
 
-  conn_str_ = u"Provider=SQLOLEDB.1;Password=" + CFG_SQLPwd +
-              u";Persist Security Info=True;User ID=" + CFG_SQLUme +
-              u";Initial Catalog=" + CFG_SQLDataName + u";Data Source=" + CFG_SQLsvr;
+  conn_str_ = ServiceConnectionString(CFG_SQLPwd, CFG_SQLUme, CFG_SQLDataName, CFG_SQLsvr);
   return true;
 }
 

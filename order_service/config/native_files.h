@@ -16,7 +16,13 @@ FileContents ReadNormalFileFrom(const Text& path);
 // Any readable file, whatever its attributes (scripts given to kvx).
 FileContents ReadAnyFile(const Text& path);
 
-// Replaces the file at path with bytes; on failure returns false and sets error.
+// Replaces the file at path with bytes; on failure returns false and sets
+// error. Where files have modes, the file is left readable by its owner only
+// (0600): the configuration file holds the database password.
 bool WriteWholeFile(const Text& path, const std::string& bytes, std::string& error);
+
+// The path as this system writes it, for messages: "\" becomes "/" except on
+// Windows.
+std::string NativePath(const Text& path);
 
 }  // namespace order_service

@@ -1,5 +1,7 @@
 // Whole-file access on POSIX systems, where Windows-style paths use "/".
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -11,12 +13,16 @@
 namespace order_service {
 namespace {
 
-std::string PosixPath(const Text& path) {
+}  // namespace
+
+std::string NativePath(const Text& path) {
   Text p = path;
   for (auto& c : p)
     if (c == u'\\') c = u'/';
   return common::ToUtf8(p);
 }
+
+namespace {
 
 FileContents ReadFrom(const std::string& path) {
   FileContents out;
@@ -38,7 +44,7 @@ FileContents ReadFrom(const std::string& path) {
 }
 
 FileContents ReadIfRegular(const Text& path) {
-  const std::string p = PosixPath(path);
+  const std::string p = NativePath(path);
   struct stat st {};
   if (stat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
   return ReadFrom(p);
@@ -52,12 +58,20 @@ FileContents ReadNormalFileFrom(const Text& path) { return ReadIfRegular(path); 
 FileContents ReadAnyFile(const Text& path) { return ReadIfRegular(path); }
 
 bool WriteWholeFile(const Text& path, const std::string& bytes, std::string& error) {
-  const std::string p = PosixPath(path);
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (out) out.close();
-  if (!out) {
-    error = "cannot write " + p + ": " + std::strerror(errno);
+  const std::string p = NativePath(path);
+  // Created 0600, and an existing file narrowed to 0600 before it is filled.
+  const int fd = open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  bool ok = fd >= 0 && fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+  for (size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<size_t>(n);
+  }
+  int failure = ok ? 0 : errno;
+  if (fd >= 0 && close(fd) != 0 && ok) failure = errno;
+  if (failure != 0 || !ok) {
+    error = "cannot write " + p + ": " + std::strerror(failure != 0 ? failure : EIO);
     return false;
   }
   return true;

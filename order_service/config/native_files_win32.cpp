@@ -53,6 +53,8 @@ FileContents ReadAnyFile(const Text& path) {
   return ReadFrom(p);
 }
 
+std::string NativePath(const Text& path) { return common::ToUtf8(path); }
+
 bool WriteWholeFile(const Text& path, const std::string& bytes, std::string& error) {
   const std::wstring p = WidePath(path);
   HANDLE h = CreateFileW(p.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,

@@ -20,11 +20,11 @@ constexpr char16_t kAlreadyOpen[] = u"Operation is not allowed when the object i
 Connection::Connection() = default;
 Connection::~Connection() = default;  // the backend rolls back what is uncommitted
 
-void Connection::Open(const Text& connection_string, OpenMode mode) {
+void Connection::Open(const Text& connection_string, OpenMode mode, const ConnectionLimits& limits) {
   if (backend_) throw DatabaseError(kAlreadyOpen);
   BackendTarget target = MapConnectionString(connection_string);
   if (target.kind == BackendTarget::Kind::kOdbc) {
-    backend_ = OpenOdbcBackend(target.target);
+    backend_ = OpenOdbcBackend(target.target, limits);
     return;
   }
 #ifdef _WIN32

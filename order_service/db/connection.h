@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/text.h"
+#include "order_service/db/connection_limits.h"
 #include "order_service/db/database_error.h"
 #include "order_service/db/result_rows.h"
 #include "order_service/service/value.h"
@@ -26,8 +27,10 @@ class Connection : public ServiceObject {
   Connection();
   ~Connection() override;
 
-  // Opens the connection string (throws DatabaseError with the driver's text).
-  void Open(const Text& connection_string, OpenMode mode = OpenMode::kExisting);
+  // Opens the connection string within the limits (throws DatabaseError with
+  // the driver's text).
+  void Open(const Text& connection_string, OpenMode mode = OpenMode::kExisting,
+            const ConnectionLimits& limits = {});
   // Runs a statement that returns no rows (insert, delete, DDL).
   void Execute(const Text& sql);
   // Runs a statement and returns all its rows (Recordset::Open uses it); a

@@ -10,14 +10,12 @@ namespace {
 
 using common::Text;
 
-char16_t Lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? c + 32 : c; }
+// FreeTDS's "auto" retries with an older protocol after a failed attempt and
+// that retry ignores the login timeout (a silent server hangs the call); 7.4
+// (SQL Server 2012 and later) honours it. An "odbc:" string may name another.
+constexpr char16_t kPinnedTdsVersion[] = u"TDS_Version=7.4";
 
-bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
+bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) { return common::EqualsIgnoringAsciiCase(a, b); }
 
 bool StartsWithIgnoringCase(std::u16string_view s, std::u16string_view prefix) {
   return s.size() >= prefix.size() && EqualsIgnoringCase(s.substr(0, prefix.size()), prefix);
@@ -52,30 +50,6 @@ bool IsEmbeddedSource(std::u16string_view v) {
   return StartsWithIgnoringCase(v, u"sqlite:") || StartsWithIgnoringCase(v, u"odbc:");
 }
 
-// The value of an ODBC key in an ODBC connection string, at top level (braced
-// values skipped), or false when the key is absent.
-bool OdbcNamesKey(const Text& s, std::u16string_view key) {
-  size_t i = 0;
-  while (i < s.size()) {
-    size_t eq = s.find(u'=', i);
-    if (eq == Text::npos) return false;
-    if (EqualsIgnoringCase(Trim(std::u16string_view(s).substr(i, eq - i)), key)) return true;
-    size_t k = eq + 1;
-    while (k < s.size() && s[k] == u' ') ++k;
-    if (k < s.size() && s[k] == u'{') {  // "}}" inside braces is a literal "}"
-      for (++k; k < s.size(); ++k) {
-        if (s[k] != u'}') continue;
-        if (k + 1 < s.size() && s[k + 1] == u'}') { ++k; continue; }
-        break;
-      }
-    }
-    size_t semi = s.find(u';', k);
-    if (semi == Text::npos) return false;
-    i = semi + 1;
-  }
-  return false;
-}
-
 }  // namespace
 
 OleDbSettings ParseOleDb(const Text& cs) {
@@ -106,6 +80,36 @@ OleDbSettings ParseOleDb(const Text& cs) {
   s.data_source = Trim(s.data_source);
   s.catalog = Trim(s.catalog);
   return s;
+}
+
+std::optional<Text> OdbcValue(const Text& s, std::u16string_view key) {
+  size_t i = 0;
+  while (i < s.size()) {
+    size_t eq = s.find(u'=', i);
+    if (eq == Text::npos) return std::nullopt;
+    bool wanted = EqualsIgnoringCase(Trim(std::u16string_view(s).substr(i, eq - i)), key);
+    size_t k = eq + 1;
+    while (k < s.size() && s[k] == u' ') ++k;
+    Text value;
+    size_t end;
+    if (k < s.size() && s[k] == u'{') {  // "}}" inside braces is a literal "}"
+      for (++k; k < s.size(); ++k) {
+        if (s[k] == u'}') {
+          if (k + 1 < s.size() && s[k + 1] == u'}') ++k;
+          else break;
+        }
+        value += s[k];
+      }
+      end = s.find(u';', k);
+    } else {
+      end = s.find(u';', k);
+      value = Trim(std::u16string_view(s).substr(k, (end == Text::npos ? s.size() : end) - k));
+    }
+    if (wanted) return value;
+    if (end == Text::npos) return std::nullopt;
+    i = end + 1;
+  }
+  return std::nullopt;
 }
 
 Text OdbcPair(std::u16string_view key, std::u16string_view value) {
@@ -141,9 +145,15 @@ BackendTarget MapConnectionString(const Text& cs, OdbcPlatform platform) {
   if (StartsWithIgnoringCase(s.data_source, u"odbc:")) {
     Text odbc = Trim(std::u16string_view(s.data_source).substr(5));
     if (odbc.empty()) throw DatabaseError(u"The data source odbc: names no ODBC connection string.");
-    if (!OdbcNamesKey(odbc, u"UID") && !OdbcNamesKey(odbc, u"PWD") && !s.user.empty()) {
+    if (!OdbcValue(odbc, u"UID") && !OdbcValue(odbc, u"PWD") && !s.user.empty()) {
       if (odbc.back() != u';') odbc += u';';
       odbc += OdbcPair(u"UID", s.user) + u";" + OdbcPair(u"PWD", s.password);
+    }
+    // FreeTDS named without a TDS version gets the pinned one too.
+    const auto driver = OdbcValue(odbc, u"Driver");
+    if (driver && EqualsIgnoringCase(*driver, u"FreeTDS") && !OdbcValue(odbc, u"TDS_Version")) {
+      if (odbc.back() != u';') odbc += u';';
+      odbc += kPinnedTdsVersion;
     }
     return {BackendTarget::Kind::kOdbc, odbc};
   }
@@ -164,7 +174,7 @@ BackendTarget MapConnectionString(const Text& cs, OdbcPlatform platform) {
     odbc = u"Driver=FreeTDS;" + OdbcPair(u"Server", server) + u";";
     if (!port.empty()) odbc += OdbcPair(u"Port", port) + u";";
     odbc += OdbcPair(u"Database", s.catalog) + u";" + OdbcPair(u"UID", s.user) + u";" +
-            OdbcPair(u"PWD", s.password) + u";TDS_Version=auto;ClientCharset=UTF-8";
+            OdbcPair(u"PWD", s.password) + u";" + Text(kPinnedTdsVersion) + u";ClientCharset=UTF-8";
   }
   return {BackendTarget::Kind::kOdbc, odbc};
 }

@@ -3,6 +3,8 @@
 // file, or any ODBC connection string.
 #pragma once
 
+#include <optional>
+
 #include "common/text.h"
 
 namespace order_service::db {
@@ -41,5 +43,9 @@ BackendTarget MapConnectionString(const common::Text& connection_string,
 // One ODBC "key=value" pair, the value braced when the driver could read it
 // otherwise (";", braces, "=" or surrounding blanks), so no value can add keys.
 common::Text OdbcPair(std::u16string_view key, std::u16string_view value);
+
+// The value of a top-level key of an ODBC connection string (case-insensitive
+// key, braces removed), or nothing when the key is absent.
+std::optional<common::Text> OdbcValue(const common::Text& odbc_string, std::u16string_view key);
 
 }  // namespace order_service::db

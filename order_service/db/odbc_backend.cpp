@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "order_service/db/connection_failure.h"
 #include "order_service/db/database_error.h"
 #include "order_service/db/tsql_rewrite.h"
 
@@ -28,9 +29,6 @@ using common::Text;
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the wide ODBC API must use UTF-16 units");
 
 SQLWCHAR* Wide(const Text& s) { return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())); }
-
-// How long a connection attempt to an unreachable server may take.
-constexpr SQLULEN kLoginTimeoutSeconds = 15;
 
 // Every diagnostic record of a handle, joined, as the description of the failure.
 Text Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
@@ -112,7 +110,7 @@ class Statement {
 
 class OdbcBackend : public Backend {
  public:
-  OdbcBackend() = default;
+  explicit OdbcBackend(const ConnectionLimits& limits) : limits_(limits) {}
   ~OdbcBackend() override {
     if (dbc_ != SQL_NULL_HDBC) {
       if (connected_) {
@@ -131,12 +129,16 @@ class OdbcBackend : public Backend {
     CheckHandle(SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
           SQL_HANDLE_ENV, env_);
     CheckHandle(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_), SQL_HANDLE_ENV, env_);
-    SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginTimeoutSeconds), 0);
+    // The login timeout bounds the whole attempt. Statements are bounded only
+    // by the query timeout, so a long statement of the service is not cut off.
+    SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
     Text cs = connection_string;
     SQLWCHAR out[1024];
     SQLSMALLINT out_length = 0;
-    CheckHandle(SQLDriverConnectW(dbc_, nullptr, Wide(cs), SQL_NTS, out, 1024, &out_length, SQL_DRIVER_NOPROMPT),
-          SQL_HANDLE_DBC, dbc_);
+    SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, Wide(cs), SQL_NTS, out, 1024, &out_length, SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc))
+      throw DatabaseError(DescribeConnectionFailure(connection_string, Diagnostics(SQL_HANDLE_DBC, dbc_)));
     connected_ = true;
     // The SQLite driver hands statements to SQLite's parser as they are.
     SQLWCHAR dbms[64] = {};
@@ -151,6 +153,9 @@ class OdbcBackend : public Backend {
     Utf8CharacterType utf8;
     Text text = adapt_for_sqlite_ ? AdaptForSqlite(sql) : sql;
     Statement st(dbc_);
+    if (limits_.query_timeout_seconds > 0)
+      SQLSetStmtAttrW(st.h(), SQL_ATTR_QUERY_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.query_timeout_seconds)), 0);
     SQLRETURN rc = SQLExecDirectW(st.h(), Wide(text), SQL_NTS);
     if (rc == SQL_NO_DATA) return {};  // an update or delete that touched no row
     st.Check(rc);
@@ -275,6 +280,7 @@ class OdbcBackend : public Backend {
     return DbValue{value};
   }
 
+  ConnectionLimits limits_;
   SQLHENV env_ = SQL_NULL_HENV;
   SQLHDBC dbc_ = SQL_NULL_HDBC;
   bool connected_ = false;
@@ -285,8 +291,8 @@ class OdbcBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenOdbcBackend(const Text& connection_string) {
-  auto backend = std::make_unique<OdbcBackend>();
+std::unique_ptr<Backend> OpenOdbcBackend(const Text& connection_string, const ConnectionLimits& limits) {
+  auto backend = std::make_unique<OdbcBackend>(limits);
   backend->Connect(connection_string);
   return backend;
 }

@@ -6,11 +6,14 @@
 
 #include "common/text.h"
 #include "order_service/db/backend.h"
+#include "order_service/db/connection_limits.h"
 
 namespace order_service::db {
 
-// Connects with the ODBC connection string, without prompting; throws
-// DatabaseError with the driver manager's and the driver's diagnostics.
-std::unique_ptr<Backend> OpenOdbcBackend(const common::Text& connection_string);
+// Connects with the ODBC connection string, without prompting, within the
+// limits; throws DatabaseError naming the server, port or instance and
+// driver, with the driver's diagnostics and what to check.
+std::unique_ptr<Backend> OpenOdbcBackend(const common::Text& connection_string,
+                                         const ConnectionLimits& limits = {});
 
 }  // namespace order_service::db

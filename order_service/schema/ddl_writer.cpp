@@ -24,13 +24,15 @@ Text ColumnType(Dialect dialect, ColumnKind kind) {
   const bool ss = dialect == Dialect::kSqlServer;
   switch (kind) {
     // SQL Server: text takes the database's default collation, which should be
-    // Chinese_PRC_CI_AS (the service's literals carry no N prefix).
+    // kSqlServerCollation (the service's literals carry no N prefix).
     case ColumnKind::kRowNumber: return ss ? u"int IDENTITY(1,1) NOT NULL PRIMARY KEY" : u"INTEGER PRIMARY KEY AUTOINCREMENT";
     case ColumnKind::kKey: return ss ? u"nvarchar(100)" : SqliteText();
     case ColumnKind::kText: return ss ? u"nvarchar(255)" : SqliteText();
     case ColumnKind::kLongText: return ss ? u"nvarchar(1000)" : SqliteText();
     // SQLite keeps moments as "YYYY-MM-DD HH:MM:SS" text, which sorts by time.
-    case ColumnKind::kDateTime: return ss ? u"datetime" : u"TEXT";
+    // SQL Server's datetime2 reads that text the same under every DATEFORMAT
+    // of the login (datetime reads 2026-03-10 as 3 October under dmy).
+    case ColumnKind::kDateTime: return ss ? u"datetime2(0)" : u"TEXT";
     case ColumnKind::kDate: return ss ? u"date" : u"TEXT";
     case ColumnKind::kInteger: return ss ? u"int" : u"INTEGER";
     case ColumnKind::kReal: return ss ? u"float" : u"REAL";
@@ -66,12 +68,21 @@ Text DropTableStatement(Dialect dialect, const TableDef& table) {
   return u"DROP TABLE " + QuoteName(dialect, table.name);
 }
 
-Text DdlScript(Dialect dialect, const std::vector<TableDef>& tables) {
-  Text out = dialect == Dialect::kSqlServer
-                 ? u"-- Order service tables for SQL Server. Create the database with\n"
-                   u"-- COLLATE Chinese_PRC_CI_AS: the service sends text literals without N''.\n"
-                 : u"-- Order service tables for SQLite. Text columns use the " + common::FromUtf8(db::kCollation) +
-                       u" collation,\n-- which the service's database layer registers on every connection.\n";
+Text DdlScript(Dialect dialect, const std::vector<TableDef>& tables, const Text& database) {
+  Text out;
+  if (dialect == Dialect::kSqlServer) {
+    out = u"-- Order service tables for SQL Server. The database must have the collation\n-- " +
+          Text(kSqlServerCollation) + u": the service sends text literals without N''.\n";
+    if (!database.empty())
+      out += u"CREATE DATABASE " + QuoteName(dialect, database) + u" COLLATE " + kSqlServerCollation +
+             u";\nGO\nUSE " + QuoteName(dialect, database) + u";\nGO\n";
+  } else {
+    out = u"-- Order service tables for SQLite. They need the kvx_tsql compatibility extension\n"
+          u"-- (the " + common::FromUtf8(db::kCollation) +
+          u" collation and T-SQL's functions): kvx and the service register it on every\n"
+          u"-- connection; the SQLite ODBC driver loads it with LoadExt=kvx_tsql_<arch>.so and\n"
+          u"-- the sqlite3 shell with .load kvx_tsql_<arch>.\n";
+  }
   for (const TableDef& t : tables) {
     out += u"\n";
     for (const Text& s : CreateTableStatements(dialect, t)) out += s + u";\n";

@@ -14,16 +14,16 @@ std::string JoinNames(const std::vector<Text>& tables) {
   return s;
 }
 
+}  // namespace
+
+TablesExistError::TablesExistError(std::vector<Text> tables)
+    : std::runtime_error("these tables exist already: " + JoinNames(tables)), tables_(std::move(tables)) {}
+
 bool TableExists(db::Connection& cn, Dialect dialect, const Text& table) {
   const Text literal = (dialect == Dialect::kSqlServer ? u"N" : u"") + order_service::Quoted(QuoteName(Dialect::kSqlServer, table));
   const db::ResultRows r = cn.Query(u"Select Object_Id(" + literal + u")");
   return !r.rows.empty() && !r.rows[0].empty() && !r.rows[0][0].IsNull();
 }
-
-}  // namespace
-
-TablesExistError::TablesExistError(std::vector<Text> tables)
-    : std::runtime_error("these tables exist already: " + JoinNames(tables)), tables_(std::move(tables)) {}
 
 std::vector<Text> ExistingServiceTables(db::Connection& cn, Dialect dialect, const TableNames& names) {
   std::vector<Text> found;
@@ -53,9 +53,9 @@ void CreateServiceTables(db::Connection& cn, Dialect dialect, const TableNames& 
 }
 
 void InitServiceDatabase(const Text& connection_string, Dialect dialect, const TableNames& names,
-                         SetupOptions options) {
+                         SetupOptions options, const db::ConnectionLimits& limits) {
   db::Connection cn;
-  cn.Open(connection_string, db::OpenMode::kCreate);
+  cn.Open(connection_string, db::OpenMode::kCreate, limits);
   CreateServiceTables(cn, dialect, names, options);
   cn.Close();
 }

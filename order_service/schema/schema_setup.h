@@ -27,6 +27,9 @@ struct SetupOptions {
   bool force = false;  // drop the tables that exist first
 };
 
+// Whether a table of that name exists in the database cn is open on.
+bool TableExists(db::Connection& cn, Dialect dialect, const Text& table);
+
 // The service's tables that exist in the database cn is open on.
 std::vector<Text> ExistingServiceTables(db::Connection& cn, Dialect dialect, const TableNames& names);
 
@@ -38,6 +41,6 @@ void CreateServiceTables(db::Connection& cn, Dialect dialect, const TableNames& 
 // an embedded database file when it is absent, and creates the tables as
 // CreateServiceTables does. Throws as that does.
 void InitServiceDatabase(const Text& connection_string, Dialect dialect, const TableNames& names,
-                         SetupOptions options);
+                         SetupOptions options, const db::ConnectionLimits& limits = {});
 
 }  // namespace order_service::schema

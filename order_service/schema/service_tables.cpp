@@ -138,8 +138,9 @@ TableDef OrderTable(const TableNames& n) {
            {u"单双面", K::kText},
            {u"有无覆膜", K::kText},
            {u"数量", K::kReal},
-           {u"款数", K::kReal},
-           {u"占位", K::kReal},
+           // Texts: the order insert quotes them, and a macro may send "2款".
+           {u"款数", K::kText},
+           {u"占位", K::kText},
            {u"备注", K::kLongText},
            {u"重印", K::kText},
            {u"单价", K::kMoney},

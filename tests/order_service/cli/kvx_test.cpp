@@ -2,6 +2,8 @@
 // conversion, config write/read, calls and runs in text and JSON, exit statuses.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -10,6 +12,10 @@
 #include "order_service/cli/kvx_app.h"
 #include "order_service/cli/line_tokens.h"
 #include "order_service/cli/usage_error.h"
+#include "order_service/config/config_file.h"
+#include "order_service/config/native_files.h"
+#include "order_service/service/member_table.h"
+#include "project_version.h"
 #include "tests/order_service/fake_host.h"
 
 namespace kvx {
@@ -130,10 +136,42 @@ TEST_F(KvxTest, ConfigWriteThenLoadCfgIniAndReadBack) {
   const KvxRun w = WriteConfig();
   ASSERT_EQ(w.status, 0) << w.err;
 
+  // The password is masked unless asked for; the connection string is the
+  // one the service opens, the path in this system's separators.
+  const std::string file = order_service::NativePath(order_service::ConfigFilePath(dir.windows_directory));
+#ifdef _WIN32
+  const std::string connection = "Driver={SQL Server};Server=srv,1433;Database=订单库;Uid=sa;Pwd=";
+#else
+  const std::string connection = "Driver=FreeTDS;Server=srv;Port=1433;Database=订单库;UID=sa;PWD=";
+  const std::string freetds_tail = ";TDS_Version=7.4;ClientCharset=UTF-8";
+#endif
+  EXPECT_EQ(w.out, "wrote " + file + "\n");
   const KvxRun read = Kvx({"config", "read"});
   EXPECT_EQ(read.status, 0);
+  std::string expected_connection = connection + "********";
+#ifndef _WIN32
+  expected_connection += freetds_tail;
+#endif
   EXPECT_EQ(read.out,
-            "server=srv,1433\nuser=sa\npassword=p w\"x\ndatabase=订单库\norders=订单表\ncustomers=客户表\n");
+            "server=srv,1433\nuser=sa\npassword=********\ndatabase=订单库\norders=订单表\ncustomers=客户表\n"
+            "connection=" + expected_connection + "\nfile=" + file + "\n");
+  const KvxRun shown = Kvx({"config", "read", "--show-password"});
+  EXPECT_NE(shown.out.find("password=p w\"x\n"), std::string::npos) << shown.out;
+  EXPECT_NE(shown.out.find(connection + "p w\"x"), std::string::npos) << shown.out;
+  const KvxRun json = Kvx({"--json", "config", "read"});
+  EXPECT_EQ(nlohmann::json::parse(json.out)["password"], "********");
+  EXPECT_EQ(json.out.find("p w"), std::string::npos);
+
+#ifndef _WIN32
+  // Only its owner may read the file that holds the password.
+  struct stat st {};
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+  ASSERT_EQ(WriteConfig().status, 0);
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u) << "a rewritten file keeps its old mode";
+#endif
 
   EXPECT_EQ(Kvx({"call", "LoadCfgINI"}).out, "LoadCfgINI -> True\n");
 
@@ -217,12 +255,82 @@ TEST_F(KvxTest, ExitStatusesAndErrorLines) {
   const KvxRun usage = Kvx({"run"}, "GetLong 1\nGetVIP a b c\n");
   EXPECT_EQ(usage.status, 2);
   EXPECT_EQ(usage.out, "");
-  EXPECT_NE(usage.err.find("line 2: GetVIP takes at most 2 arguments"), std::string::npos);
+  EXPECT_EQ(usage.err, "kvx: <stdin>:2: GetVIP takes at most 2 arguments, not 3\n");
 
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{}, {"--answer", "maybe", "call", "LoadCfgINI"}, {"--now", "yesterday", "run"},
         {"frobnicate"}, {"--bogus", "run"}, {"run", "/no/such/script"}})
     EXPECT_EQ(Kvx(args).status, 2) << (args.empty() ? "" : args[0]);
+}
+
+// Help and version on standard output with exit 0; an error is one line on
+// standard error, followed by the usage only when kvx's own command line is
+// wrong.
+TEST_F(KvxTest, HelpVersionAndErrorForms) {
+  const std::string usage =
+      "usage: kvx [--windir DIR] [--now \"YYYY-MM-DD HH:MM:SS\"] [--answer ok|cancel] [--timeout S] [--json] "
+      "COMMAND";
+  const std::string version = std::string("kvx ") + PROJECT_VERSION_TEXT + " (" + PROJECT_PRODUCT_NAME + ")";
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string first_out, first_err;
+    bool usage_follows;
+  } cases[] = {
+      {{"--help"}, 0, usage, "", false},
+      {{"-h"}, 0, usage, "", false},
+      {{"help"}, 0, usage, "", false},
+      {{"help", "call"}, 0, "members of the service object (VORE.WSTD), in interface order; [optional] arguments "
+                            "may be left off:", "", false},
+      {{"--version"}, 0, version, "", false},
+      {{"version"}, 0, version, "", false},
+      {{}, 2, "", "kvx: no command", true},
+      {{"frobnicate"}, 2, "", "kvx: unknown command frobnicate", true},
+      {{"--bogus", "run"}, 2, "", "kvx: unknown option --bogus", true},
+      {{"--timeout", "0", "sql", "select 1"}, 2, "", "kvx: --timeout takes whole seconds from 1 to 9999, not \"0\"", true},
+      {{"--timeout", "5s", "sql", "select 1"}, 2, "", "kvx: --timeout takes whole seconds from 1 to 9999, not \"5s\"",
+       true},
+      {{"help", "sql"}, 2, "", "kvx: help knows only the topic call", true},
+      {{"call", "GetVPI", "a", "1"}, 2, "",
+       "kvx: unknown member GetVPI (did you mean GetVIP?); kvx help call lists every member", false},
+      {{"call", "loadcfgin"}, 2, "",
+       "kvx: unknown member loadcfgin (did you mean LoadCfgINI?); kvx help call lists every member", false},
+      {{"call", "Frobnicate"}, 2, "", "kvx: unknown member Frobnicate; kvx help call lists every member", false},
+      {{"call", "GetLong", "x"}, 2, "", "kvx: GetLong argument X: \"x\" is not a number", false},
+      {{"run", "/no/such/script"}, 2, "", "kvx: cannot read the script /no/such/script", false},
+  };
+  for (const auto& c : cases) {
+    const KvxRun r = Kvx(c.args);
+    const std::string line = c.args.empty() ? "kvx" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+    EXPECT_EQ(r.status, c.status) << line;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.first_out) << line;
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.first_err) << line;
+    EXPECT_EQ(r.err.find("usage:") != std::string::npos, c.usage_follows) << line << ": " << r.err;
+  }
+
+  // The usage names every command; the member list every member with its parameters.
+  const std::string help = Kvx({"--help"}).out;
+  for (const char* command : {"config write", "config read", "call MEMBER", "run [FILE]", "db init", "db check",
+                              "db schema", "sql STATEMENT", "help [call]", "version", "/etc"})
+    EXPECT_NE(help.find(command), std::string::npos) << command;
+  const std::string members = Kvx({"help", "call"}).out;
+  size_t lines = 0;
+  for (char ch : members) lines += ch == '\n';
+  EXPECT_EQ(lines, order_service::Members().size() + 1);
+  EXPECT_NE(members.find("\n  GetVIP "), std::string::npos) << members;
+  EXPECT_NE(members.find("\n  CFG_SQLsvr  (property, String"), std::string::npos) << members;
+}
+
+// A script error names the script file and line, on one line.
+TEST_F(KvxTest, ScriptErrorsNameFileAndLine) {
+  const std::string script = common::ToUtf8(dir.windows_directory) + "/calls.txt";
+  std::string error;
+  ASSERT_TRUE(order_service::WriteWholeFile(common::FromUtf8(script), "GetLong 1\n\nGetVIPP a 1\n", error));
+  const KvxRun r = Kvx({"run", script});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "kvx: " + script + ":3: unknown member GetVIPP (did you mean GetVIP?); kvx help call lists "
+                   "every member\n");
 }
 
 TEST(CallOutput, PrintsChangedByReferenceArguments) {

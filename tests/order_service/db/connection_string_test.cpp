@@ -28,15 +28,15 @@ TEST(ConnectionString, MapsEachFormOfDataSource) {
        u"Driver={SQL Server};Server=PRINTSRV;Database=印务;Uid=sa;Pwd=pw"},
       {ServiceString(u"pw", u"sa", u"印务", u"PRINTSRV\\SQLEXPRESS"), OdbcPlatform::kUnix,
        BackendTarget::Kind::kOdbc,
-       u"Driver=FreeTDS;Server=PRINTSRV\\SQLEXPRESS;Database=印务;UID=sa;PWD=pw;TDS_Version=auto;"
+       u"Driver=FreeTDS;Server=PRINTSRV\\SQLEXPRESS;Database=印务;UID=sa;PWD=pw;TDS_Version=7.4;"
        u"ClientCharset=UTF-8"},
       {ServiceString(u"pw", u"sa", u"db", u"10.0.0.5,1433"), OdbcPlatform::kUnix, BackendTarget::Kind::kOdbc,
-       u"Driver=FreeTDS;Server=10.0.0.5;Port=1433;Database=db;UID=sa;PWD=pw;TDS_Version=auto;ClientCharset=UTF-8"},
+       u"Driver=FreeTDS;Server=10.0.0.5;Port=1433;Database=db;UID=sa;PWD=pw;TDS_Version=7.4;ClientCharset=UTF-8"},
       // A password holding ";" stays one value and cannot add keys.
       {ServiceString(u"a;Trusted_Connection=Yes", u"sa", u"db", u"S"), OdbcPlatform::kWindows,
        BackendTarget::Kind::kOdbc, u"Driver={SQL Server};Server=S;Database=db;Uid=sa;Pwd={a;Trusted_Connection=Yes}"},
       {ServiceString(u"x;y}z", u"sa", u"db", u"S"), OdbcPlatform::kUnix, BackendTarget::Kind::kOdbc,
-       u"Driver=FreeTDS;Server=S;Database=db;UID=sa;PWD={x;y}}z};TDS_Version=auto;ClientCharset=UTF-8"},
+       u"Driver=FreeTDS;Server=S;Database=db;UID=sa;PWD={x;y}}z};TDS_Version=7.4;ClientCharset=UTF-8"},
       {ServiceString(u"", u"", u"", u"sqlite:/var/lib/kvx/印务 demo.db"), OdbcPlatform::kUnix,
        BackendTarget::Kind::kSqlite, u"/var/lib/kvx/印务 demo.db"},
       {u"sqlite:demo.db", OdbcPlatform::kUnix, BackendTarget::Kind::kSqlite, u"demo.db"},
@@ -50,6 +50,11 @@ TEST(ConnectionString, MapsEachFormOfDataSource) {
        BackendTarget::Kind::kOdbc, u"DSN=works;Description={a;uid=b};UID=sa;PWD=pw"},
       {ServiceString(u"", u"", u"", u"odbc:DSN=works"), OdbcPlatform::kUnix, BackendTarget::Kind::kOdbc,
        u"DSN=works"},
+      // FreeTDS gets the TDS version that honours the login timeout unless the string names one.
+      {ServiceString(u"pw", u"sa", u"db", u"odbc:Driver=FreeTDS;Server=10.0.0.5;Port=1433"), OdbcPlatform::kWindows,
+       BackendTarget::Kind::kOdbc, u"Driver=FreeTDS;Server=10.0.0.5;Port=1433;UID=sa;PWD=pw;TDS_Version=7.4"},
+      {ServiceString(u"pw", u"sa", u"db", u"odbc:driver={freetds};Server=old;TDS_Version=7.1;UID=u"),
+       OdbcPlatform::kUnix, BackendTarget::Kind::kOdbc, u"driver={freetds};Server=old;TDS_Version=7.1;UID=u"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(common::ToUtf8(c.connection_string));

@@ -1,6 +1,7 @@
 # Runs the kvx program on a fresh SQLite file: db init --demo, kvx sql reading
 # the demo back, refusal of a second init, --force, a failing statement, an
-# unclosed literal, db schema's usage errors, and a removed database file.
+# unclosed literal, db check, db schema's usage errors, and a removed database
+# file.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -46,6 +47,20 @@ kvx(1 sql "Select count(*) from 客户资料 where 客户代码 like ' or 1=1)--
 if(NOT err MATCHES "unrecognized token")
   message(FATAL_ERROR "an unclosed literal did not fail as it stands: ${out}${err}")
 endif()
+
+# db check: everything present after init; a dropped column and a dropped
+# table are each named, and the check fails.
+kvx(0 db check)
+if(NOT out MATCHES "^all [0-9]+ tables have every column")
+  message(FATAL_ERROR "db check on a fresh database printed: ${out}${err}")
+endif()
+kvx(0 sql "alter table 订单记录 drop column 款数")
+kvx(0 sql "drop table 客户资料_PriceB")
+kvx(1 db check)
+if(NOT out STREQUAL "missing column 订单记录.款数\nmissing table 客户资料_PriceB\n2 missing (kvx db schema prints the expected tables)\n")
+  message(FATAL_ERROR "db check did not name what is missing:\n${out}${err}")
+endif()
+kvx(2 db check extra)
 
 kvx(2 db schema --dialect oracle)
 kvx(2 db init --verbose)

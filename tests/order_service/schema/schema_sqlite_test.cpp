@@ -10,6 +10,7 @@
 
 #include "order_service/db/connection.h"
 #include "order_service/db/database_error.h"
+#include "order_service/schema/ddl_writer.h"
 #include "order_service/schema/dialect.h"
 #include "order_service/schema/schema_setup.h"
 #include "order_service/schema/service_tables.h"
@@ -105,6 +106,9 @@ TEST_F(SchemaSqliteTest, ServiceInsertsTakeTheirValues) {
       u"'名片','X1','名片','单面','无',2,'3','1','','', 15.00,30,'已分割','','0573','03','',16.5)");
   EXPECT_EQ(First("Select max(ID) from 订单记录"), "4");
   EXPECT_EQ(First("Select 款数*2 from 订单记录 where 订单编号='X1'"), "6");
+  // 款数 and 占位 are texts: what the macro sent is what is stored.
+  cn_.Execute(u"update 订单记录 set 款数='2款', 占位='08' where 订单编号='X1'");
+  EXPECT_EQ(First("Select 款数 || '/' || 占位 from 订单记录 where 订单编号='X1'"), "2款/08");
   cn_.Execute(u"insert into 客户资料 (注册日期,客户名称,客户代码,登陆密码,联系电话,联系地址,联系人,QQ号,物流,会员级别,"
               u"城市码,区域码,客服人员) values ('2024-05-08','K0008小马','K0008小马','1','2','3','4','5','6','同行价',"
               u"'0571','01','王芳')");
@@ -173,6 +177,23 @@ TEST_F(SchemaSqliteTest, LikeLookupsAreServedByIndexes) {
                              "订单编号 like '240506-01' ESCAPE '\\' and 下单日期 between '2024-05-06 00:00:00' And "
                              "'2024-05-06 23:59:59'",
                          });
+}
+
+// SQL Server's script: the database with its collation first, a 下单日期 that
+// reads "YYYY-MM-DD HH:MM:SS" the same under every DATEFORMAT, and texts for
+// the quoted 款数 and 占位. SQLite's says what its tables need.
+TEST(DdlScript, NamesWhatEachDatabaseNeeds) {
+  const std::string ss = common::ToUtf8(DdlScript(Dialect::kSqlServer, ServiceTables(kNames), u"印务"));
+  for (const char* piece : {"CREATE DATABASE [印务] COLLATE Chinese_PRC_CI_AS;\nGO\nUSE [印务];\nGO\n",
+                            "[下单日期] datetime2(0)", "[款数] nvarchar(255)", "[占位] nvarchar(255)"})
+    EXPECT_NE(ss.find(piece), std::string::npos) << piece;
+  EXPECT_EQ(ss.find("datetime,"), std::string::npos);
+  EXPECT_LT(ss.find("CREATE DATABASE"), ss.find("CREATE TABLE"));
+  EXPECT_EQ(common::ToUtf8(DdlScript(Dialect::kSqlServer, ServiceTables(kNames))).find("CREATE DATABASE"),
+            std::string::npos);
+  const std::string lite = common::ToUtf8(DdlScript(Dialect::kSqlite, ServiceTables(kNames)));
+  EXPECT_NE(lite.find("kvx_tsql compatibility extension"), std::string::npos);
+  EXPECT_NE(lite.find("\"款数\" TEXT COLLATE TSQL_CI"), std::string::npos);
 }
 
 TEST(DialectOfServer, TellsTheEngineFromTheConfiguredServer) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "order_service/config/native_files.h"
 #include "tests/order_service/submission/submission_fixture.h"
 
 namespace order_service {
@@ -63,6 +64,8 @@ TEST_F(SubmissionFaults, ALockHeldWithinTheBusyTimeoutIsWaitedFor) {
 TEST_F(SubmissionFaults, AReadOnlyDatabaseFailsAndIsLeftWhole) {
   const std::string file = common::ToUtf8(db_path);
   ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  // The configuration is written for its owner only; the child reads it as nobody.
+  ASSERT_EQ(chmod(NativePath(host.ConfigPath()).c_str(), 0644), 0);
   int out[2];
   ASSERT_EQ(pipe(out), 0);
   const pid_t pid = fork();

@@ -1,0 +1,16 @@
+# Installs the build into a fresh PREFIX and checks that every EXPECTED file
+# is there and that the installed kvx runs.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install exited ${rc}")
+endif()
+foreach(f IN LISTS EXPECTED)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "cmake --install did not install ${f}")
+  endif()
+endforeach()
+execute_process(COMMAND ${PREFIX}/bin/kvx --version OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^kvx [0-9]+\\.[0-9]+\\.[0-9]+ ")
+  message(FATAL_ERROR "the installed kvx --version: exit ${rc}, \"${out}\"")
+endif()

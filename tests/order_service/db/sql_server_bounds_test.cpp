@@ -1,0 +1,154 @@
+// A SQL Server that refuses, never answers, or hangs up after the first
+// packet ends the connection attempt within the login timeout, with an error
+// that names the server, the port and the driver. Each listener is the test's
+// own, on 127.0.0.1 only, and stops by itself.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "order_service/db/connection.h"
+#include "order_service/db/connection_failure.h"
+
+namespace order_service::db {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using common::Text;
+
+enum class Behaviour { kRefuse, kSilent, kCloseAfterFirstPacket };
+
+// A TCP listener on 127.0.0.1 with a port of the system's choosing. A
+// refusing one binds without listening, so connections to it are reset.
+class LocalListener {
+ public:
+  explicit LocalListener(Behaviour behaviour) : behaviour_(behaviour) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+    if (behaviour_ == Behaviour::kRefuse) return;
+    EXPECT_EQ(listen(fd_, 8), 0);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~LocalListener() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    close(fd_);
+  }
+  int port() const { return port_; }
+
+ private:
+  // Accepts every connection until stopped or for at most kLifetime, so a
+  // failing test never leaves it behind.
+  void Serve() {
+    constexpr auto kLifetime = std::chrono::seconds(30);
+    const auto end = Clock::now() + kLifetime;
+    int clients[16];
+    int n = 0;
+    while (!stop_ && Clock::now() < end) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 100) == 1 && n < 16) {
+        int c = accept(fd_, nullptr, nullptr);
+        if (c < 0) continue;
+        if (behaviour_ == Behaviour::kCloseAfterFirstPacket) {
+          pollfd q{c, POLLIN, 0};
+          char buf[4096];
+          if (poll(&q, 1, 5000) == 1) (void)!read(c, buf, sizeof buf);
+          close(c);
+        } else {
+          clients[n++] = c;  // held open, never answered
+        }
+      }
+    }
+    for (int i = 0; i < n; ++i) close(clients[i]);
+  }
+
+  Behaviour behaviour_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+TEST(SqlServerBounds, UnreachableServersFailWithinTheLoginTimeout) {
+  constexpr unsigned kLoginTimeout = 3;
+  const struct {
+    Behaviour behaviour;
+    const char* name;
+  } cases[] = {
+      {Behaviour::kRefuse, "refuses"},
+      {Behaviour::kSilent, "never answers"},
+      {Behaviour::kCloseAfterFirstPacket, "closes after the first packet"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalListener server(c.behaviour);
+    Text port = common::FromUtf8(std::to_string(server.port()));
+    Text cs = u"Provider=SQLOLEDB.1;Password=pw;Persist Security Info=True;User ID=sa;Initial Catalog=印务;"
+              u"Data Source=127.0.0.1," + port;
+    Connection cn;
+    const auto start = Clock::now();
+    Text error;
+    try {
+      cn.Open(cs, OpenMode::kExisting, ConnectionLimits{kLoginTimeout, 0});
+    } catch (const DatabaseError& e) {
+      error = e.description();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::cout << "server that " << c.name << ": failed after " << seconds << " s: " << common::ToUtf8(error)
+              << "\n";
+    EXPECT_FALSE(cn.IsOpen());
+    EXPECT_LT(seconds, kLoginTimeout + 3.0);
+    EXPECT_NE(error.find(u"Cannot connect to SQL Server 127.0.0.1, port " + port + u" (driver FreeTDS)"),
+              Text::npos)
+        << common::ToUtf8(error);
+    EXPECT_NE(error.find(u"heck "), Text::npos) << common::ToUtf8(error);
+  }
+}
+
+TEST(SqlServerBounds, FailureTextNamesWhatToCheck) {
+  const struct {
+    Text odbc, diagnostics, expected;
+  } cases[] = {
+      // A named instance without a port needs the SQL Server Browser.
+      {u"Driver=FreeTDS;Server=SRV\\SQLEXPRESS;UID=sa;PWD=secret", u"Unable to connect; Unable to connect",
+       u"Cannot connect to SQL Server SRV, instance SQLEXPRESS (driver FreeTDS): Unable to connect. A named "
+       u"instance is found through the SQL Server Browser service: check that it runs on SRV and that UDP port "
+       u"1434 is open, or give the instance's TCP port as SRV,PORT."},
+      // Windows' driver: the port rides in the server name; a timeout points at firewall and TDS version.
+      {u"Driver={SQL Server};Server=10.0.0.5,1500;Pwd=secret", u"[Microsoft] Timeout expired",
+       u"Cannot connect to SQL Server 10.0.0.5, port 1500 (driver SQL Server): [Microsoft] Timeout expired. The "
+       u"server did not answer the login in time: check that TCP port 1500 is SQL Server's and not blocked by a "
+       u"firewall, and the TDS version (7.4 needs SQL Server 2012 or later; an odbc: data source may set "
+       u"TDS_Version)."},
+      {u"Driver=FreeTDS;Server=SRV;PWD=secret", u"Login failed for user 'sa'.",
+       u"Cannot connect to SQL Server SRV, port 1433 (driver FreeTDS): Login failed for user 'sa'. Check the user "
+       u"and password in Qconfig.ini and that the server allows SQL Server authentication."},
+      // Other drivers keep their own text.
+      {u"Driver=SQLite3;Database=/x.db", u"unable to open", u"Cannot connect through the ODBC driver SQLite3: "
+                                                            u"unable to open"},
+  };
+  for (const auto& c : cases) {
+    Text got = DescribeConnectionFailure(c.odbc, c.diagnostics);
+    EXPECT_EQ(got, c.expected);
+    EXPECT_EQ(got.find(u"secret"), Text::npos);
+  }
+}
+
+}  // namespace
+}  // namespace order_service::db
