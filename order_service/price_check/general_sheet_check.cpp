@@ -121,7 +121,7 @@ void CheckGeneralSheet(CheckContext& c) {
   const auto key = t.Column(kQuantityColumn);
   const auto rate = t.Column(pp::kStickerColumn);
   const auto plates = t.Column(statements::kPlatePriceListColumn);
-  for (const auto [name, present] : {std::pair{kQuantityColumn, key.has_value()},
+  for (const auto& [name, present] : {std::pair{kQuantityColumn, key.has_value()},
                                      std::pair{+pp::kStickerColumn, rate.has_value()},
                                      std::pair{+statements::kPlatePriceListColumn, plates.has_value()}})
     if (!present)

@@ -192,7 +192,7 @@ void CheckQuantityLevels(CheckContext& c, const QuantitySheet& sheet, const Leve
       const Text k = row[*key].AsText(kQuantityColumn);
       if (common::Find(k, kLevelSeparator) == 0) bases.push_back(k);
     }
-  for (const auto [t, is_twin] : {std::pair{&sale, false}, std::pair{&twin, true}}) {
+  for (const auto& [t, is_twin] : {std::pair{&sale, false}, std::pair{&twin, true}}) {
     if (!t->exists || !t->Column(kQuantityColumn)) continue;
     QuantityRowLookup lookup(c, sheet, is_twin, *t);
     for (const Text& suffix : suffixes.Levels()) {
@@ -220,7 +220,7 @@ void CheckLevels(CheckContext& c) {
   if (!customers.exists) return;
   const auto code = customers.Column(kCodeColumn);
   const auto level = customers.Column(st::kLevelColumn);
-  for (const auto [column, present] : {std::pair{kCodeColumn, code.has_value()}, std::pair{+st::kLevelColumn, level.has_value()}})
+  for (const auto& [column, present] : {std::pair{kCodeColumn, code.has_value()}, std::pair{+st::kLevelColumn, level.has_value()}})
     if (!present)
       c.Add({Severity::kError, ProblemKind::kMissingColumn, customers.name, {}, column, {}, u"missing",
              u"every method that looks a customer up fails"});
@@ -263,6 +263,7 @@ void CheckLevels(CheckContext& c) {
       if (!suffix.empty()) quantity_suffixes[sheet.price_type].Add(suffix, customer);
     }
   }
+  c.CountCells(customers.name, customers.rows.size());
   CheckCardLevels(c, cards);
   CheckFlyerLevels(c, cards);
   for (const QuantitySheet& sheet : kQuantitySheets) CheckQuantityLevels(c, sheet, quantity_suffixes[sheet.price_type]);

@@ -57,8 +57,10 @@ void CheckQuantitySheets(CheckContext& c) {
     CheckCells(c, sheet, sale, *sale_key, columns);
     CheckDuplicateKeys(c, sale, *sale_key);
     if (!twin_key) continue;
+    const size_t twin_key_column = *twin_key;
 
-    // The twin must answer for every product, finishing and row of its sheet.
+    // The twin must answer for every product, finishing and base row of its
+    // sheet (the level rows are the level check's).
     for (const Text& name : columns)
       if (!twin.Column(name))
         c.Add({Severity::kError, ProblemKind::kMissingColumn, twin.name, {}, name, {}, u"missing",
@@ -67,13 +69,13 @@ void CheckQuantitySheets(CheckContext& c) {
     for (const auto& row : sale.rows) {
       if (row[*sale_key].IsNull()) continue;
       const Text quantity = row[*sale_key].AsText(kQuantityColumn);
-      if (!twin_rows.Has(quantity))
+      if (common::Find(quantity, u"#") == 0 && !twin_rows.Has(quantity))
         c.Add({Severity::kError, ProblemKind::kMissingRow, twin.name, quantity, kQuantityColumn, {},
                u"the selling sheet " + sale.name + u" has this row, its twin not",
                ProductLookupFails(sheet.price_type, u"this quantity")});
     }
-    CheckCells(c, sheet, twin, *twin_key, columns);
-    CheckDuplicateKeys(c, twin, *twin_key);
+    CheckCells(c, sheet, twin, twin_key_column, columns);
+    CheckDuplicateKeys(c, twin, twin_key_column);
   }
 }
 
