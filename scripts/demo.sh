@@ -79,4 +79,7 @@ echo
 echo "== Customers registered today"
 table "select 序号,注册日期,客户名称,客户代码,联系电话,联系地址,会员级别 from $customers where 序号 > 7 order by 序号"
 echo
+echo "== The price tables checked as the service reads them (page with the ladder charts: $demo/price_check.html)"
+run db check --prices --html "$demo/price_check.html"
+echo
 echo "Demo database: $db"

@@ -21,6 +21,9 @@ native_pkgs=(
 # Server), because Wine's odbc32 forwards to the host's unixODBC of the
 # process's own architecture.
 i386_pkgs=(wine32:i386 libodbc2:i386 odbcinst1debian2:i386 libsqliteodbc:i386 tdsodbc:i386)
+# Tests only: the price check's HTML page is opened and screenshotted in a
+# headless browser.
+test_only_pkgs=(chromium)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -40,7 +43,7 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   "${sudo_cmd[@]}" dpkg --add-architecture i386
   need_update=1
 fi
-for p in "${native_pkgs[@]}" "${i386_pkgs[@]}"; do
+for p in "${native_pkgs[@]}" "${i386_pkgs[@]}" "${test_only_pkgs[@]}"; do
   installed "$p" || missing+=("$p")
 done
 

@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 
+#include "order_service/cli/price_check_command.h"
 #include "order_service/cli/usage_error.h"
 #include "order_service/db/connection.h"
 #include "order_service/db/database_error.h"
@@ -129,20 +131,26 @@ int DbSchema(order_service::Host& host, const std::vector<std::string>& args, st
 }
 
 // Lists what the service needs and the configured database lacks; exit 1 when
-// anything is missing, so a set-up script can stop there.
+// anything is missing, so a set-up script can stop there. With all there, a
+// line per kind of price-table problem follows; --prices lists them.
 int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args,
             bool json, std::ostream& out, std::ostream& err) {
-  if (!args.empty()) throw UsageError("db check takes no options");
+  const PriceCheckRequest prices = ParseDbCheckOptions(args, json);
   const auto cfg = LoadConfiguration(host, err);
   if (!cfg) return 1;
+  if (prices.prices)
+    return RunPriceCheck(cfg->connection_string, cfg->names.customers,
+                         cfg->names.customers + u" (" + cfg->server + u")", limits, prices, json, out, err);
   std::vector<schema::MissingPiece> missing;
   size_t tables = 0;
+  std::ostringstream price_summary;
   const bool asked = RunReported(err, [&] {
     schema::CheckTableNames(cfg->names);
     tables = schema::ServiceTables(cfg->names).size();
     db::Connection cn;
     cn.Open(cfg->connection_string, db::OpenMode::kExisting, limits);
     missing = schema::MissingServicePieces(cn, schema::DialectOfServer(cfg->server), cfg->names);
+    if (missing.empty()) WritePriceSummary(cn, cfg->names.customers, json, price_summary);
     cn.Close();
   });
   if (!asked) return 1;
@@ -153,7 +161,9 @@ int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const
       if (!m.column.empty()) item["column"] = common::ToUtf8(m.column);
       list.push_back(item);
     }
-    out << nlohmann::ordered_json{{"tables", tables}, {"missing", list}}.dump() << '\n';
+    nlohmann::ordered_json result{{"tables", tables}, {"missing", list}};
+    if (missing.empty()) result["prices"] = nlohmann::ordered_json::parse(price_summary.str());
+    out << result.dump() << '\n';
   } else {
     for (const auto& m : missing) {
       if (m.column.empty())
@@ -162,7 +172,7 @@ int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const
         out << "missing column " << common::ToUtf8(m.table) << '.' << common::ToUtf8(m.column) << '\n';
     }
     if (missing.empty())
-      out << "all " << tables << " tables have every column the service uses\n";
+      out << "all " << tables << " tables have every column the service uses\n" << price_summary.str();
     else
       out << missing.size() << " missing (kvx db schema prints the expected tables)\n";
   }

@@ -4,14 +4,13 @@
 #include <memory>
 
 #include "common/numbers.h"
-#include "common/script_error.h"
 #include "order_service/db/connection.h"
 #include "order_service/db/recordset.h"
 #include "order_service/prices/price_list_statements.h"
 #include "order_service/prices/split_batches.h"
 #include "order_service/service/messages.h"
+#include "order_service/service/price_cell.h"
 #include "order_service/service/shared_routines.h"
-#include "order_service/service/sql_text.h"
 #include "order_service/service/wstd.h"
 #include "order_service/submission/price_level.h"
 #include "order_service/submission/submission_statements.h"
@@ -27,14 +26,6 @@ constexpr double kSheetsPerMultiplier = 16;
 constexpr char16_t kFailed[] = u"0";
 constexpr char16_t kFigurePattern[] = u"0.0";
 
-// A price cell converted directly to single precision: a text cell must read
-// as a number as a whole; NULL fails.
-float SingleOf(const db::DbValue& cell, std::u16string_view column) {
-  if (const auto* text = std::get_if<Text>(&cell.v))
-    if (!IsNumberText(common::TrimSpaces(*text))) throw common::ScriptError::TypeMismatch();
-  return common::ToSingle(cell.AsDouble(column));
-}
-
 // Loads slots 0 to 5 from the first row of the level's flyer prices in
 // customers + suffix; without a level the slots keep what they hold.
 void LoadFlyerSlots(Wstd& w, db::Connection& cn, db::Recordset& rs, const Text& suffix, const Text& Kg,
@@ -43,7 +34,7 @@ void LoadFlyerSlots(Wstd& w, db::Connection& cn, db::Recordset& rs, const Text& 
   rs.Open(st::FlyerPriceRow(w.ListUser, suffix, Kg, w.VipLevel() + DSM), cn);
   for (size_t slot = 0; slot < st::kFlyerBatchColumns.size(); ++slot) {
     const Text column = Text(st::kFlyerBatchColumns[slot]) + Kg;
-    w.PriceSlots()[slot] = SingleOf(rs.Field(column), column);
+    w.PriceSlots()[slot] = common::ToSingle(DirectPrice(rs.Field(column), column));
   }
   rs.Close();
 }

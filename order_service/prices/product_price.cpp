@@ -8,9 +8,11 @@
 #include "common/numbers.h"
 #include "order_service/db/connection.h"
 #include "order_service/db/recordset.h"
+#include "order_service/prices/level_row_key.h"
 #include "order_service/prices/product_price_statements.h"
 #include "order_service/prices/tier_list.h"
 #include "order_service/service/messages.h"
+#include "order_service/service/price_cell.h"
 #include "order_service/service/shared_routines.h"
 #include "order_service/service/wstd.h"
 
@@ -22,20 +24,11 @@ namespace st = statements::product_price;
 constexpr char16_t kFigureSeparator[] = u"|";
 constexpr char16_t kTwoDecimals[] = u"0.00";
 constexpr char16_t kTierSeparator[] = u"/";
-// Level names that stand for the base row of a quantity sheet.
-constexpr char16_t kRegisteredKey[] = u"#注册客户";
-constexpr char16_t kNewCustomerKey[] = u"#新增客户";
 
 // A price cell as a single-precision figure: its numeric value as text; a
 // NULL cell or a missing column or row is a failure.
 float CellFigure(const db::Recordset& rs, std::u16string_view column) {
-  return common::ToSingle(common::NumericValue(rs.Field(column).AsText(column)));
-}
-
-// The level item used at `position`, as a row-key suffix: "" for the base row.
-Text KeySuffix(const Text& level, int32_t position) {
-  const Text suffix = Text(u"#") + GetVIP(level, position);
-  return suffix == kRegisteredKey || suffix == kNewCustomerKey ? Text() : suffix;
+  return common::ToSingle(TextPrice(rs.Field(column), column));
 }
 
 // The product cell of the recordset's row plus every requested finishing's
@@ -115,7 +108,7 @@ Text Wstd::ReadSQL_CaseTJYP(const Text& PDU_Name, const Text& SuM, const Text& L
     Text result;
     switch (TYPES) {
       case 1: {
-        const Text key = SuM + KeySuffix(level, 2);
+        const Text key = SuM + LevelRowSuffix(level, kFirstTypeLevelItem);
         rs->Open(st::ProductCell(ListUser, ListNames, PDU_Name, key), *conn);
         const float a = CellFigure(*rs, PDU_Name);
         rs->Close();
@@ -127,14 +120,14 @@ Text Wstd::ReadSQL_CaseTJYP(const Text& PDU_Name, const Text& SuM, const Text& L
         break;
       }
       case 2: {
-        const Figures f = SheetFigures(*conn, *rs, ListUser, ListNames, st::kSecondTypeSecond, SuM + KeySuffix(level, 4),
+        const Figures f = SheetFigures(*conn, *rs, ListUser, ListNames, st::kSecondTypeSecond, SuM + LevelRowSuffix(level, kSecondTypeLevelItem),
                                        PDU_Name, HG, st::kSecondTypeFinishings);
         conn->Close();
         result = TwoDecimalFigures(f.a, f.b);
         break;
       }
       case 3: {
-        const Figures f = SheetFigures(*conn, *rs, ListUser, ListNames, st::kThirdTypeSecond, SuM + KeySuffix(level, 1),
+        const Figures f = SheetFigures(*conn, *rs, ListUser, ListNames, st::kThirdTypeSecond, SuM + LevelRowSuffix(level, kThirdTypeLevelItem),
                                        PDU_Name, HG, st::kThirdTypeFinishings);
         const double ks_value = common::NumericValue(ks), ZW_value = common::NumericValue(ZW);
         const float a = ScaledToCents(f.a, ks_value, ZW_value), b = ScaledToCents(f.b, ks_value, ZW_value);

@@ -9,6 +9,7 @@
 #include "order_service/db/recordset.h"
 #include "order_service/prices/failure_description.h"
 #include "order_service/prices/price_list_statements.h"
+#include "order_service/prices/sheet_option_rules.h"
 #include "order_service/service/messages.h"
 #include "order_service/service/wstd.h"
 
@@ -22,9 +23,6 @@ constexpr char16_t kFinishingMark[] = u"#";
 // Put before each listed quantity (U+0394).
 constexpr char16_t kQuantityMark[] = u"\u0394";
 constexpr char16_t kOptionSeparator[] = u"|";
-// The last character of the quantities each sheet lists: sheets, boxes.
-constexpr char16_t kSheetsUnit[] = u"张";
-constexpr char16_t kBoxesUnit[] = u"盒";
 
 // Dropping the final separator of an empty option list fails, as taking one
 // character less than none does.
@@ -45,9 +43,7 @@ Text SheetOptions(Wstd& w, const Text& sheet, const Text& unit) {
   rs->MoveFirst();
   for (long i = 0; i < columns; ++i) {
     const Text name = rs->Field(st::kCatalogueNameColumn).AsText(st::kCatalogueNameColumn);
-    const Text trimmed = common::TrimSpaces(name);
-    if (trimmed != st::kQuantityColumn && common::Left(trimmed, 1) != kFinishingMark)
-      result += name + kOptionSeparator;
+    if (IsOptionColumn(name)) result += name + kOptionSeparator;
     rs->MoveNext();
   }
   rs->Close();
@@ -59,7 +55,7 @@ Text SheetOptions(Wstd& w, const Text& sheet, const Text& unit) {
   rs->MoveFirst();
   for (long i = 0; i < rows; ++i) {
     const Text quantity = rs->Field(st::kQuantityColumn).AsText(st::kQuantityColumn);
-    if (common::Right(quantity, 1) == unit) result += kQuantityMark + quantity;
+    if (IsListedQuantity(quantity, unit)) result += kQuantityMark + quantity;
     rs->MoveNext();
   }
   rs->Close();
@@ -79,6 +75,13 @@ Text SheetInfo(Wstd& w, const Text& sheet, const Text& unit) {
 }
 
 }  // namespace
+
+bool IsOptionColumn(const Text& name) {
+  const Text trimmed = common::TrimSpaces(name);
+  return trimmed != st::kQuantityColumn && common::Left(trimmed, 1) != kFinishingMark;
+}
+
+bool IsListedQuantity(const Text& quantity, const Text& unit) { return common::Right(quantity, 1) == unit; }
 
 Text Wstd::GetPvcInfo() { return SheetInfo(*this, st::kPvcSheet, kSheetsUnit); }
 
