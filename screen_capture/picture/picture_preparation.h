@@ -6,7 +6,8 @@
 
 namespace screen_capture {
 
-// The capture's gray levels, enlarged when its text lines are small.
+// The capture's gray levels, as dark text on a light ground, enlarged when
+// its text lines are small (as the options say).
 GrayPicture PrepareForRecognition(const GrayPicture& capture, const RecognitionOptions& options);
 
 }  // namespace screen_capture

@@ -6,9 +6,14 @@
 namespace screen_capture {
 
 namespace {
+// Measured with tesseract 5.3 on one core: a 600 x 120 capture of two lines
+// takes 0.2 to 0.3 s of CPU, a 1920 x 1080 capture full of 16 px Chinese
+// 12 s (about 6 us a pixel). The limit allows four times that per pixel,
+// and never less than 5 s, which covers loading the language data from a
+// cold disk. Past it the frozen screen would be up longer than anyone waits.
 constexpr long long kFloorMs = 5000;
-constexpr long long kCeilingMs = 60000;
-constexpr long long kPixelsPerMs = 100;
+constexpr long long kCeilingMs = 120000;
+constexpr long long kPixelsPerMs = 40;
 }  // namespace
 
 int RecognitionTimeLimitMs(long long picture_pixels) {

@@ -112,6 +112,20 @@ TEST(SnipzUpscale, CubicOvershootIsClippedToTheLevelRange) {
   for (int x = 1; x < 12; ++x) EXPECT_LE(big.At(x - 1, 0), big.At(x, 0)) << x;  // clipped, still monotonic
 }
 
+TEST(SnipzPreparation, LightTextOnDarkBecomesDarkOnLight) {
+  RecognitionOptions options;
+  options.upscale_below_line_height = 0;
+  GrayPicture light_on_dark = Filled(80, 60, 30);
+  Bar(light_on_dark, 10, 12, 240);
+  GrayPicture prepared = PrepareForRecognition(light_on_dark, options);
+  EXPECT_EQ(prepared.At(0, 0), 225);
+  EXPECT_EQ(prepared.At(40, 15), 15);
+
+  GrayPicture dark_on_light = Filled(80, 60, 240);
+  Bar(dark_on_light, 10, 12, 30);
+  EXPECT_EQ(PrepareForRecognition(dark_on_light, options).pixels, dark_on_light.pixels);
+}
+
 TEST(SnipzPreparation, EnlargesOnlyPicturesWithSmallLines) {
   RecognitionOptions options;
   options.upscale_below_line_height = 14;

@@ -7,7 +7,8 @@ saved as a quality-80 JPEG (what Snipz saves). Fonts come from Debian packages
 (fonts-noto-cjk, fonts-wqy-microhei, fonts-dejavu-core); the texts are our own.
 
   render_captures.py corpus OUT_DIR        the benchmark corpus, listed in OUT_DIR/corpus.tsv
-  render_captures.py case NAME OUT.jpg     one named capture of the unit tests; prints its text
+  render_captures.py case NAME OUT.jpg     one capture (KIND/SIZE/WEIGHT/POLARITY/LAYOUT as in the
+                                           corpus, or "blank"); prints its text
 
 corpus.tsv columns: file, kind, digit, size, weight, polarity, lines, text (lines joined by
 "\\n"); the text is what a perfect recogniser would give, lines in order.
@@ -98,6 +99,17 @@ def drag_margins(size, tight, rng):
             rng.randint(max(2, size // 4), size * 3 // 2), rng.randint(max(2, size // 5), size)]
 
 
+def corpus_capture(kind, size, weight, polarity, layout):
+    """One capture of the corpus: lines, font, colours and margins, the same on every run."""
+    rng = random.Random(f"{kind}/{size}/{weight}/{polarity}/{layout}")
+    count = 1 if layout == "one" else rng.randint(2, 3)
+    lines = rng.sample(SENTENCES[kind], count)
+    font = font_for(kind, size, weight, rng)
+    colours = rng.choice(DARK_ON_LIGHT if polarity == "dark" else LIGHT_ON_DARK)
+    margins = drag_margins(size, layout == "one" and rng.random() < 0.5, rng)
+    return lines, font, size, colours, margins
+
+
 def corpus(out_dir):
     os.makedirs(out_dir, exist_ok=True)
     rows = []
@@ -107,15 +119,10 @@ def corpus(out_dir):
             for weight in ("regular", "bold"):
                 for polarity in ("dark", "light"):
                     for layout in ("one", "many"):
-                        rng = random.Random(f"{kind}/{size}/{weight}/{polarity}/{layout}")
-                        count = 1 if layout == "one" else rng.randint(2, 3)
-                        lines = rng.sample(SENTENCES[kind], count)
-                        font = font_for(kind, size, weight, rng)
-                        colours = rng.choice(DARK_ON_LIGHT if polarity == "dark" else LIGHT_ON_DARK)
-                        margins = drag_margins(size, layout == "one" and rng.random() < 0.5, rng)
+                        lines, font, size, colours, margins = corpus_capture(kind, size, weight, polarity, layout)
                         name = f"{n:04d}_{kind}_{size}_{weight}_{polarity}_{layout}.jpg"
                         render(lines, font, size, colours, margins, os.path.join(out_dir, name))
-                        rows.append([name, kind, str(DIGITS[kind]), str(size), weight, polarity, str(count),
+                        rows.append([name, kind, str(DIGITS[kind]), str(size), weight, polarity, str(len(lines)),
                                      "\\n".join(lines)])
                         n += 1
     with open(os.path.join(out_dir, "corpus.tsv"), "w", encoding="utf-8") as f:
@@ -124,28 +131,20 @@ def corpus(out_dir):
             f.write("\t".join(row) + "\n")
 
 
-# The unit tests' captures: name -> (lines, font, size, colours, margins).
-def cases():
-    noto = lambda w, s, script: ImageFont.truetype(NOTO_SANS[w], s, index=NOTO_INDEX[script])
-    dejavu = lambda w, s: ImageFont.truetype(DEJAVU[w], s)
-    return {
-        # One tight line: page layout analysis finds no text block in it.
-        "tight_one_line": (["Stickers need a die cut"], dejavu("bold", 20), 20,
-                           ((34, 34, 34), (240, 240, 240)), [3, 3, 3, 3]),
-        "small_chinese": (["今天下午三点前付款当天发货"], noto("regular", 12, "sim"), 12,
-                          ((0, 0, 0), (255, 255, 255)), [6, 4, 6, 4]),
-        "light_on_dark": (["Coated paper printed on both sides", "The more you print, the lower the price"],
-                          dejavu("regular", 16), 16, ((255, 255, 255), (0, 84, 153)), [12, 8, 12, 8]),
-        "blank": ([" "], dejavu("regular", 16), 16, ((0, 0, 0), (255, 255, 255)), [200, 40, 200, 40]),
-    }
+def case(name):
+    """A capture of the corpus named KIND/SIZE/WEIGHT/POLARITY/LAYOUT, or "blank": no text at all."""
+    if name == "blank":
+        return [" "], ImageFont.truetype(DEJAVU["regular"], 16), 16, ((0, 0, 0), (255, 255, 255)), [200, 40, 200, 40]
+    kind, size, weight, polarity, layout = name.split("/")
+    return corpus_capture(kind, int(size), weight, polarity, layout)
 
 
 def main(argv):
     if len(argv) == 3 and argv[1] == "corpus":
         corpus(argv[2])
         return 0
-    if len(argv) == 4 and argv[1] == "case" and argv[2] in cases():
-        lines, font, size, colours, margins = cases()[argv[2]]
+    if len(argv) == 4 and argv[1] == "case":
+        lines, font, size, colours, margins = case(argv[2])
         render(lines, font, size, colours, margins, argv[3])
         print("\n".join(lines))
         return 0
