@@ -57,16 +57,17 @@ std::string WaitForOutput(RunningProgram& program, const std::filesystem::path& 
     std::optional<int> status = program.WaitForEnd(kPollMs);
     if (status && *status != 0) throw RecognitionError("tesseract failed");
     std::string bytes;
-    const bool whole = ReadWholeFile(tsv_path, &bytes) && HoldsPageRows(bytes);
     if (status) {
-      if (whole) return bytes;
+      if (ReadWholeFile(tsv_path, &bytes) && HoldsPageRows(bytes)) return bytes;
       throw RecognitionError("tesseract ended without its output");
     }
-    if (!program.EndVisible() && whole) {
-      if (bytes == previous) return bytes;
-      previous = std::move(bytes);
-    } else {
-      previous.clear();
+    if (!program.EndVisible()) {
+      if (ReadWholeFile(tsv_path, &bytes) && HoldsPageRows(bytes)) {
+        if (bytes == previous) return bytes;
+        previous = std::move(bytes);
+      } else {
+        previous.clear();
+      }
     }
     if (std::chrono::steady_clock::now() >= deadline) {
       program.Stop();
