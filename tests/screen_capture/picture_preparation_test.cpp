@@ -22,6 +22,7 @@ GrayPicture Filled(int width, int height, std::uint8_t level) {
 
 // Paints rows [top, top + height) between columns 10 and width - 10.
 void Bar(GrayPicture& p, int top, int height, std::uint8_t level) {
+  ASSERT_LE(top + height, p.height);
   for (int y = top; y < top + height; ++y)
     for (int x = 10; x < p.width - 10; ++x) p.pixels[static_cast<size_t>(y) * p.width + x] = level;
 }
@@ -136,7 +137,7 @@ TEST(SnipzPreparation, EnlargesOnlyPicturesWithSmallLines) {
   } cases[] = {{10, 200}, {13, 200}, {14, 100}, {30, 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line_height);
-    GrayPicture p = Filled(100, 60, 255);
+    GrayPicture p = Filled(100, 120, 255);
     Bar(p, 5, c.line_height, 0);
     Bar(p, 5 + 2 * c.line_height, c.line_height, 0);
     EXPECT_EQ(PrepareForRecognition(p, options).width, c.width);
