@@ -115,9 +115,13 @@ Tally RecogniseOne(const Capture& capture, const RecognitionOptions& options) {
 std::map<std::pair<std::string, int>, Tally> g_results;
 
 void PrintTable(const std::vector<std::string>& kinds, const std::vector<int>& sizes, const RecognitionOptions& o) {
-  std::printf("\nSnipz recognition (psm %d, %s, upscale x%d below %d px lines, %s): CER %% (empty %%) per kind and size\n",
-              o.page_segmentation_mode, o.prepare ? "gray copy" : "capture as saved", o.upscale_factor,
-              o.upscale_below_line_height, o.single_thread ? "one thread" : "default threads");
+  const std::string preparation =
+      o.prepare ? std::string("gray copy") + (o.dark_text_on_light ? ", light text turned dark" : "") +
+                      ", x" + std::to_string(o.upscale_factor) + " below " +
+                      std::to_string(o.upscale_below_line_height) + " px lines"
+                : "the capture as saved";
+  std::printf("\nSnipz recognition (psm %d, %s, %s): CER %% (empty %%) per kind and size\n", o.page_segmentation_mode,
+              preparation.c_str(), o.single_thread ? "one thread" : "default threads");
   std::printf("%-8s", "kind");
   for (int size : sizes) std::printf(" %13dpx", size);
   std::printf(" %15s\n", "all");
