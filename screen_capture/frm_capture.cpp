@@ -4,9 +4,9 @@
 #include "screen_capture/frm_capture.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "common/codepage.h"
 #include "common/message_pump.h"
 #include "screen_capture/capture.h"
 #include "screen_capture/hand_cursor.h"
@@ -96,8 +96,7 @@ void KeepPictureForTests() {
   if (length > 0 && length < MAX_PATH) CopyFileW(kPicturePath, copy_to, FALSE);
 }
 
-void WriteText(const common::Text& text) {
-  std::string bytes = common::ToCp936(text);
+void WriteText(const std::string& bytes) {
   HANDLE f = CreateFileW(kTextPath, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (f == INVALID_HANDLE_VALUE) return;
   DWORD written = 0;
@@ -127,9 +126,9 @@ void OnRelease() {
 
   if (!g_window.closed) {  // Escape while waiting ends without output
     std::unique_ptr<Recogniser> recogniser = ChooseRecogniser();
-    common::Text text = RecognisePicture(recogniser.get(), reinterpret_cast<const char16_t*>(kPicturePath),
-                                         g_window.language_digit);
-    if (!text.empty()) WriteText(text);
+    std::optional<std::string> content = RecognisedFileContent(
+        recogniser.get(), reinterpret_cast<const char16_t*>(kPicturePath), g_window.language_digit);
+    if (content) WriteText(*content);
   }
   KeepPictureForTests();
   DeleteFileW(kPicturePath);

@@ -15,6 +15,9 @@ native_pkgs=(
   wine wine64 libwine-dev
   xvfb xdotool x11-utils imagemagick fonts-wqy-microhei bsdextrautils
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn
+  # Snipz: JPEG reading and PNG writing (stb), the rendered test captures
+  # (Pillow, Noto CJK in regular and bold, DejaVu).
+  libstb-dev python3-pil fonts-noto-cjk fonts-dejavu-core
 )
 # 32-bit Windows programs under Wine need the 32-bit loader and the 32-bit
 # ODBC stack with its drivers (SQLite for the tests, FreeTDS for a real SQL

@@ -1,6 +1,7 @@
 // Runs one recogniser over the captured picture; every failure means no text.
 #include "screen_capture/recognition/recognise_picture.h"
 
+#include "common/codepage.h"
 #include "screen_capture/recognition/language.h"
 #include "screen_capture/recognition/text_assembly.h"
 
@@ -21,6 +22,12 @@ common::Text RecognisePicture(Recogniser* recogniser, const common::Text& pictur
     }
     return {};
   }
+}
+
+std::optional<std::string> RecognisedFileContent(Recogniser* recogniser, const common::Text& picture_path, int digit) {
+  common::Text text = RecognisePicture(recogniser, picture_path, digit);
+  if (text.empty()) return std::nullopt;
+  return common::ToCp936(text);
 }
 
 }  // namespace screen_capture

@@ -1,155 +1,151 @@
 // Runs tesseract in a work folder with names relative to it, so the same
-// command line serves a Windows tesseract.exe and, under Wine, a Linux one.
+// command line serves a Windows tesseract.exe, a Linux tesseract natively
+// and, under Wine, a Linux one started by Snipz.exe.
 #include "screen_capture/recognition/tesseract_recogniser.h"
 
-#include <string>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <system_error>
 
+#include "screen_capture/picture/gray_picture.h"
+#include "screen_capture/picture/picture_preparation.h"
 #include "screen_capture/recognition/language.h"
+#include "screen_capture/recognition/recognition_time_limit.h"
+#include "screen_capture/recognition/tesseract_program.h"
 #include "screen_capture/recognition/tesseract_tsv.h"
 
 namespace screen_capture {
 
 namespace {
 
-constexpr DWORD kRunLimitMs = 60000;
-constexpr DWORD kPollMs = 20;
+constexpr int kPollMs = 20;
 
-bool IsFile(const std::wstring& path) {
-  DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+bool ReadWholeFile(const std::filesystem::path& path, std::string* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  *bytes = std::move(s).str();
+  return !in.bad();
 }
 
-std::wstring EnvironmentValue(const wchar_t* name) {
-  DWORD n = GetEnvironmentVariableW(name, nullptr, 0);
-  if (n == 0) return {};
-  std::wstring value(n, L'\0');
-  value.resize(GetEnvironmentVariableW(name, value.data(), n));
-  return value;
-}
-
-std::wstring BesideThisProgram(const wchar_t* file) {
-  wchar_t self[MAX_PATH];
-  DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
-  if (n == 0 || n == MAX_PATH) return {};
-  std::wstring path(self, n);
-  return path.substr(0, path.find_last_of(L"\\/") + 1) + file;
-}
-
-std::wstring OnPath(const wchar_t* file) {
-  wchar_t found[MAX_PATH];
-  DWORD n = SearchPathW(nullptr, file, nullptr, MAX_PATH, found, nullptr);
-  return n > 0 && n < MAX_PATH ? std::wstring(found, n) : std::wstring();
-}
-
-// The whole file, or nothing when it cannot be read.
-bool ReadWholeFile(const std::wstring& path, std::string* bytes) {
-  HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return false;
-  LARGE_INTEGER size{};
-  bool ok = GetFileSizeEx(f, &size) && size.QuadPart < (1LL << 30);
-  if (ok) {
-    bytes->resize(static_cast<size_t>(size.QuadPart));
-    DWORD got = 0;
-    ok = bytes->empty() || (ReadFile(f, bytes->data(), static_cast<DWORD>(bytes->size()), &got, nullptr) &&
-                            got == bytes->size());
-  }
-  CloseHandle(f);
-  return ok;
+void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw RecognitionError("cannot write the prepared picture");
 }
 
 // Tesseract writes the TSV header when it starts and the page's rows (at
-// least the page row itself) once recognition is done. Under Wine the handle
-// of a Linux program may report its end at once, so the output counts as
-// complete when it holds a row after the header, ends a row and keeps the same
-// size over a poll; on Windows, where the handle is reliable, that is at once.
+// least the page row itself) once recognition is done: the output is whole
+// when it holds a row after the header and ends a row.
 bool HoldsPageRows(const std::string& bytes) {
   size_t header_end = bytes.find('\n');
   return header_end != std::string::npos && header_end + 1 < bytes.size() && bytes.back() == '\n';
 }
 
-std::string WaitForOutput(HANDLE process, const std::wstring& tsv_path) {
-  const ULONGLONG deadline = GetTickCount64() + kRunLimitMs;
-  // A failure exit (no language data, unreadable picture) ends the wait at once.
-  DWORD exit_code = 0;
-  if (WaitForSingleObject(process, kRunLimitMs) == WAIT_OBJECT_0 && GetExitCodeProcess(process, &exit_code) &&
-      exit_code != 0 && exit_code != STILL_ACTIVE)
-    throw RecognitionError("tesseract failed");
+// Waits for tesseract's TSV output. Where the program's end is visible, a
+// failure status ends the wait at once and a clean end must leave whole
+// output. Where it is not (under Wine, a Linux tesseract), the output counts
+// as complete when whole and unchanged over one poll. Past the time limit the
+// program is stopped and the recognition fails.
+std::string WaitForOutput(RunningProgram& program, const std::filesystem::path& tsv_path, int limit_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
   std::string previous;
-  while (GetTickCount64() < deadline) {
+  for (;;) {
+    std::optional<int> status = program.WaitForEnd(kPollMs);
+    if (status && *status != 0) throw RecognitionError("tesseract failed");
     std::string bytes;
-    if (ReadWholeFile(tsv_path, &bytes) && HoldsPageRows(bytes)) {
-      if (bytes == previous) return bytes;
-      previous = std::move(bytes);
-    } else {
-      previous.clear();
+    if (status) {
+      if (ReadWholeFile(tsv_path, &bytes) && HoldsPageRows(bytes)) return bytes;
+      throw RecognitionError("tesseract ended without its output");
     }
-    Sleep(kPollMs);
+    if (!program.EndVisible()) {
+      if (ReadWholeFile(tsv_path, &bytes) && HoldsPageRows(bytes)) {
+        if (bytes == previous) return bytes;
+        previous = std::move(bytes);
+      } else {
+        previous.clear();
+      }
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      program.Stop();
+      throw RecognitionError("tesseract gave no output in time");
+    }
   }
-  throw RecognitionError("tesseract wrote no complete output in time");
+}
+
+void RemoveQuietly(const std::filesystem::path& path) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
 }
 
 }  // namespace
 
-std::unique_ptr<TesseractRecogniser> TesseractRecogniser::IfFound() {
-  std::wstring named = EnvironmentValue(kTesseractVariable);
-  std::wstring program;
-  if (!named.empty()) {
-    if (IsFile(named)) program = named;
-  } else {
-    program = BesideThisProgram(L"tesseract.exe");
-    if (!IsFile(program)) program = OnPath(L"tesseract.exe");
-  }
+std::unique_ptr<TesseractRecogniser> TesseractRecogniser::IfFound(RecognitionOptions options) {
+  std::filesystem::path program = FindTesseract();
   if (program.empty()) return nullptr;
-  return std::unique_ptr<TesseractRecogniser>(new TesseractRecogniser(program));
+  return std::make_unique<TesseractRecogniser>(PlatformProgramRunner(), std::move(program), options);
 }
+
+TesseractRecogniser::TesseractRecogniser(std::unique_ptr<ProgramRunner> runner, std::filesystem::path program,
+                                         RecognitionOptions options)
+    : runner_(std::move(runner)), program_(std::move(program)), options_(options) {}
 
 TesseractRecogniser::~TesseractRecogniser() { Close(); }
 
 void TesseractRecogniser::Open(const common::Text& picture_path) {
-  wchar_t temp[MAX_PATH];
-  DWORD n = GetTempPathW(MAX_PATH, temp);
-  if (n == 0 || n >= MAX_PATH) throw RecognitionError("no temporary folder");
-  work_dir_.assign(temp, n);
-  base_name_ = L"snipz_ocr_" + std::to_wstring(GetCurrentProcessId());
-  std::wstring source(picture_path.begin(), picture_path.end());
-  if (!CopyFileW(source.c_str(), (work_dir_ + base_name_ + L".jpg").c_str(), FALSE))
-    throw RecognitionError("cannot open the picture");
+  Close();
   words_.clear();
+  std::string capture;
+  if (!ReadWholeFile(std::filesystem::path(picture_path), &capture)) throw RecognitionError("cannot open the picture");
+  std::error_code ec;
+  work_folder_ = std::filesystem::temp_directory_path(ec);
+  if (ec) throw RecognitionError("no temporary folder");
+  base_name_ = "snipz_ocr_" + std::to_string(runner_->ProcessId());
+  try {
+    if (options_.prepare) {
+      GrayPicture prepared = PrepareForRecognition(DecodePicture(capture), options_);
+      picture_pixels_ = static_cast<long long>(prepared.width) * prepared.height;
+      picture_name_ = base_name_ + ".png";
+      WriteWholeFile(work_folder_ / picture_name_, EncodePng(prepared));
+    } else {
+      GrayPicture plain = DecodePicture(capture);
+      picture_pixels_ = static_cast<long long>(plain.width) * plain.height;
+      picture_name_ = base_name_ + ".jpg";
+      WriteWholeFile(work_folder_ / picture_name_, capture);
+    }
+  } catch (const PictureError& e) {
+    base_name_.clear();
+    throw RecognitionError(e.what());
+  }
+}
+
+std::vector<std::string> TesseractRecogniser::Arguments(const std::string& language) const {
+  return {picture_name_, base_name_, "-l", language, "--psm", std::to_string(options_.page_segmentation_mode), "tsv"};
 }
 
 void TesseractRecogniser::Recognise(int language_id) {
+  if (base_name_.empty()) throw RecognitionError("no picture open");
   std::string language = TesseractLanguage(language_id);
   if (language.empty()) throw RecognitionError("no Tesseract language for this identifier");
-  const std::wstring tsv = work_dir_ + base_name_ + L".tsv";
-  DeleteFileW(tsv.c_str());
-
-  std::wstring command = L"\"" + program_ + L"\" " + base_name_ + L".jpg " + base_name_ + L" -l " +
-                         std::wstring(language.begin(), language.end()) + L" tsv";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessW(program_.c_str(), command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                      work_dir_.c_str(), &startup, &process))
-    throw RecognitionError("cannot start tesseract");
-  CloseHandle(process.hThread);
-  std::string output;
-  try {
-    output = WaitForOutput(process.hProcess, tsv);
-  } catch (...) {
-    CloseHandle(process.hProcess);
-    throw;
-  }
-  CloseHandle(process.hProcess);
-  words_ = ParseTesseractTsv(output);
+  const std::filesystem::path tsv = work_folder_ / (base_name_ + ".tsv");
+  RemoveQuietly(tsv);
+  EnvironmentVariables environment;
+  if (options_.single_thread) environment.emplace_back("OMP_THREAD_LIMIT", "1");
+  std::unique_ptr<RunningProgram> program =
+      runner_->Start(program_, Arguments(language), work_folder_, environment);
+  if (!program) throw RecognitionError("cannot start tesseract");
+  words_ = ParseTesseractTsv(WaitForOutput(*program, tsv, RecognitionTimeLimitMs(picture_pixels_)));
 }
 
 RecognisedWords TesseractRecogniser::Words() { return words_; }
 
 void TesseractRecogniser::Close() {
   if (base_name_.empty()) return;
-  DeleteFileW((work_dir_ + base_name_ + L".jpg").c_str());
-  DeleteFileW((work_dir_ + base_name_ + L".tsv").c_str());
+  RemoveQuietly(work_folder_ / picture_name_);
+  RemoveQuietly(work_folder_ / (base_name_ + ".tsv"));
   base_name_.clear();
 }
 

@@ -18,66 +18,16 @@ drive_c="$WINEPREFIX/drive_c"
 picture="$drive_c/QTmp.jpg" text="$drive_c/QOCR.txt"
 export SNIPZ_TESSERACT='Z:\usr\bin\tesseract'
 run() { "$WINE_SCRIPTS/run.sh" "$BUILD_DIR" "$WINE_BITS" "$@" </dev/null; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Wine processes do not end on SIGTERM: the board ends when its stop file
-# appears, and a Snipz left running is ended by Escape. Their output goes to
-# a log, so no Wine process holds the test's output open.
-stop_file="$TEST_OUT/board.stop"
-rm -f "$stop_file"
-board_pid=
-snipz_pid=
+source "$(dirname "$0")/snipz_lib.sh"
 modi_key='HKCR\CLSID\{40942A6C-1520-4132-BDF8-BDC1F71F547B}'
 unregister_modi() { run reg delete "$modi_key" /f >/dev/null 2>&1 || true; }
 cleanup() {
-  if [ -n "$snipz_pid" ] && kill -0 "$snipz_pid" 2>/dev/null; then
-    xdotool mouseup 1 key Escape 2>/dev/null || true
-  fi
+  snipz_cleanup
   unregister_modi
-  touch "$stop_file"
-  for _ in $(seq 100); do
-    [ -n "$board_pid" ] && kill -0 "$board_pid" 2>/dev/null || break
-    sleep 0.1
-  done
 }
 trap cleanup EXIT
-
-run "$board" "$(winpath "$stop_file")" >"$TEST_OUT/wine.log" 2>&1 &
-board_pid=$!
-timeout 60 xdotool search --sync --onlyvisible --name '^snipz_text_board$' >/dev/null || fail "the text board did not appear"
-sleep 0.5
-
-# Waits until Snipz's process has ended (at most $1 seconds).
-wait_snipz() {
-  local limit=$1
-  for _ in $(seq $((limit * 20))); do
-    kill -0 "$snipz_pid" 2>/dev/null || { wait "$snipz_pid" || true; snipz_pid=; return 0; }
-    sleep 0.05
-  done
-  fail "Snipz still running after ${limit}s"
-}
-
-start_snipz() {
-  run "$snipz" "$1" >>"$TEST_OUT/wine.log" 2>&1 &
-  snipz_pid=$!
-  timeout 60 xdotool search --sync --onlyvisible --name '^Snipz$' >/dev/null || fail "the capture window did not appear for $1"
-  sleep 0.5  # the frozen screen painted
-}
-
-# Drags with button 1 from ($1,$2) to ($3,$4) in steps, leaving the button down.
-drag_to() {
-  local x0=$1 y0=$2 x1=$3 y1=$4
-  xdotool mousemove "$x0" "$y0"
-  sleep 0.2
-  xdotool mousedown 1
-  for i in 1 2 3 4 5 6 7 8; do
-    xdotool mousemove $((x0 + (x1 - x0) * i / 8)) $((y0 + (y1 - y0) * i / 8))
-    sleep 0.05
-  done
-  sleep 0.4  # Timer1 draws the band
-}
-
-words_of() { iconv -f GBK -t UTF-8 "$1" | tr -s ' \r\n' '\n\n\n' | sed '/^$/d' | paste -sd' '; }
+: >"$TEST_OUT/wine.log"
+start_board
 
 # 1. Too short: ends at once, before it deletes anything. Without the keyword:
 # the old picture is deleted, then it ends.
@@ -151,11 +101,10 @@ echo "Escape mid-drag: ended without output, older c:\\QOCR.txt kept, no picture
 printf 'older text' >"$text"
 SNIPZ_TESSERACT='Z:\nowhere\tesseract' start_snipz SnipzCREEN3
 drag_to 100 100 700 220
-xdotool mouseup 1
-wait_snipz 60
+ms=$(release_and_time_end 60)
 [ "$(cat "$text")" = "older text" ] || fail "a capture without a recogniser changed c:\\QOCR.txt"
 [ ! -f "$picture" ] || fail "a capture without a recogniser left c:\\QTmp.jpg"
-echo "no recogniser: ended without output, older c:\\QOCR.txt kept, no picture"
+echo "no recogniser: ended without output ${ms} ms after the release, older c:\\QOCR.txt kept, no picture"
 
 # 6. MODI registered (a stand-in giving "Proof from" / "MODI" on line ids 0,
 # 0, 1): chosen before Tesseract, asked in the digit's language, closed
