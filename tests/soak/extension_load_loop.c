@@ -11,12 +11,12 @@
  * with Debian's cross compiler and needs only the i386 SQLite library at run
  * time; and the process carries no C++ runtime of its own that could hide
  * what the extension's runtime does (the SQLite ODBC driver is C too). */
-#include <dirent.h>
 #include <dlfcn.h>
-#include <malloc.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include "process_usage.h"
 
 typedef struct sqlite3 sqlite3;
 typedef int (*RowCallback)(void*, int, char**, char**);
@@ -29,51 +29,6 @@ static struct {
   int (*close)(sqlite3*);
   void (*free)(void*);
 } sqlite;
-
-struct Usage {
-  long rss_kb;
-  long long heap_bytes;
-  int descriptors;
-  int mappings;
-};
-
-static long StatusKb(const char* key) {
-  FILE* f = fopen("/proc/self/status", "r");
-  char line[256];
-  long value = -1;
-  size_t n = strlen(key);
-  while (f && fgets(line, sizeof line, f))
-    if (strncmp(line, key, n) == 0) value = atol(line + n);
-  if (f) fclose(f);
-  return value;
-}
-
-static int CountEntries(const char* dir) {
-  DIR* d = opendir(dir);
-  int n = 0;
-  while (d && readdir(d)) ++n;
-  if (d) closedir(d);
-  return n;
-}
-
-static int CountLines(const char* path) {
-  FILE* f = fopen(path, "r");
-  int n = 0, c;
-  while (f && (c = fgetc(f)) != EOF)
-    if (c == '\n') ++n;
-  if (f) fclose(f);
-  return n;
-}
-
-static struct Usage Measure(void) {
-  struct Usage u;
-  struct mallinfo2 m = mallinfo2();
-  u.rss_kb = StatusKb("VmRSS:");
-  u.heap_bytes = (long long)(m.uordblks + m.hblkhd);
-  u.descriptors = CountEntries("/proc/self/fd");
-  u.mappings = CountLines("/proc/self/maps");
-  return u;
-}
 
 static int FirstColumn(void* out, int columns, char** values, char** names) {
   (void)names;
@@ -109,11 +64,6 @@ static int Round(const char* extension) {
   return ok;
 }
 
-static void Print(const char* when, struct Usage u) {
-  printf("%s: resident %ld kB, heap in use %lld bytes, %d descriptors, %d mappings\n", when, u.rss_kb,
-         u.heap_bytes, u.descriptors, u.mappings);
-}
-
 int main(int argc, char** argv) {
   if (argc != 4) {
     fprintf(stderr, "usage: extension_load_loop EXTENSION.so ROUNDS MAX_KB_PER_1000\n");
@@ -144,19 +94,19 @@ int main(int argc, char** argv) {
 
   for (long i = 0; i < warm_up; ++i)
     if (!Round(extension)) return 1;
-  const struct Usage start = Measure();
+  const struct ProcessUsage start = MeasureProcessUsage();
   for (long i = 0; i < rounds; ++i)
     if (!Round(extension)) {
       fprintf(stderr, "round %ld failed\n", i + 1);
       return 1;
     }
-  const struct Usage end = Measure();
+  const struct ProcessUsage end = MeasureProcessUsage();
 
   const double rss_per_1000 = (double)(end.rss_kb - start.rss_kb) * 1000.0 / (double)rounds;
   const double heap_per_1000 = (double)(end.heap_bytes - start.heap_bytes) / 1024.0 * 1000.0 / (double)rounds;
   printf("%s: %ld loads and unloads after %ld to warm up\n", extension, rounds, warm_up);
-  Print("start", start);
-  Print("end", end);
+  PrintProcessUsage("start", start);
+  PrintProcessUsage("end", end);
   printf("growth per 1,000 loads: resident %.1f kB, heap %.1f kB (bound %.1f kB)\n", rss_per_1000, heap_per_1000,
          bound_kb);
   int failed = 0;
