@@ -1,7 +1,7 @@
 // Members from type information, and values described as text.
 #include "late_bound.h"
 
-#include "wide_text.h"
+#include "tests/wine/wide_text.h"
 
 
 

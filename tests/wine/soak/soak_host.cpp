@@ -25,7 +25,9 @@
 
 #include "gui_process_usage.h"
 #include "late_bound.h"
-#include "wide_text.h"
+#include "tests/wine/message_loop.h"
+#include "tests/wine/quote_window_probe.h"
+#include "tests/wine/wide_text.h"
 
 namespace {
 
@@ -72,15 +74,6 @@ LRESULT CALLBACK WatchForBoxes(int code, WPARAM wparam, LPARAM lparam) {
     }
   }
   return CallNextHookEx(g_hook, code, wparam, lparam);
-}
-
-void PumpFor(DWORD ms) {
-  MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -249,18 +242,6 @@ std::string ServiceRound(Soak& soak) {
 
 // ---------------------------------------------------------------------------
 // The quote popup's round.
-
-HWND QuoteWindow() { return FindWindowW(L"QuolanQuoteWindow", L"自动报价"); }
-std::wstring Text1Text() {
-  HWND w = QuoteWindow();
-  HWND t = w ? FindWindowExW(w, nullptr, L"Edit", nullptr) : nullptr;
-  if (!t) return L"";
-  int n = GetWindowTextLengthW(t);
-  std::wstring s(static_cast<size_t>(n) + 1, L'\0');
-  GetWindowTextW(t, &s[0], n + 1);
-  s.resize(static_cast<size_t>(n));
-  return s;
-}
 
 HRESULT CallQuote(Soak& soak, IDispatch* q, const wchar_t* name, std::vector<VARIANT> args_in_order) {
   DISPID id = DISPID_UNKNOWN;

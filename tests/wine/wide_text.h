@@ -1,4 +1,4 @@
-// Text conversions of the soak host: UTF-8 (its files and output), UTF-16
+// Text conversions of the Windows test hosts: UTF-8 (their files and output), UTF-16
 // (COM) and GBK (the quote popup's datagrams).
 #pragma once
 
