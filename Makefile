@@ -7,7 +7,7 @@ JOBS ?= 2
 # make fuzz: seconds each harness runs.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test demo bench fuzz dist clean $(addprefix build-,$(PRESETS))
+.PHONY: all deps build test soak demo bench fuzz dist clean $(addprefix build-,$(PRESETS))
 
 all: build
 
@@ -28,6 +28,18 @@ build/CTestTestfile.cmake: Makefile
 
 test: build build/CTestTestfile.cmake
 	@ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 600 --no-tests=error
+
+# More than a busy shop's day of calls in one process, for memory, handles
+# and GUI objects (the CTest configuration "soak"): the T-SQL extension loaded
+# and unloaded natively, the kvx run path, and KVX.dll and QUOLAN.dll under
+# Wine in both bitnesses. Each prints its figures; the short runs are in make test.
+soak: build-native build-win32 build-win64
+	@mkdir -p build/soak
+	@status=0; for p in native win32 win64; do \
+	  ctest --test-dir build/$$p -C soak -L soak_day --timeout 14400 -V >build/soak/$$p.log 2>&1 || status=1; \
+	  grep -E '^[0-9]+: (.* loads and unloads |kvx run over|[0-9]+ rounds after|start:|end:|growth per|ok|not ok)|Test +#' \
+	    build/soak/$$p.log; \
+	done; echo "full output: build/soak/*.log"; exit $$status
 
 demo: deps
 	@cmake --preset native >/dev/null

@@ -29,6 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/wine/message_loop.h"
+#include "tests/wine/quote_window_probe.h"
+#include "tests/wine/wide_text.h"
+
 namespace {
 
 constexpr wchar_t kTitle[] = L"自动报价";
@@ -36,48 +40,10 @@ bool g_failed = false;
 IDispatch* g_object = nullptr;
 SOCKET g_blocker = INVALID_SOCKET;
 
-std::string Utf8(const std::wstring& w) {
-  int n = WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-  std::string s(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), &s[0], n, nullptr, nullptr);
-  return s;
-}
-std::wstring Wide(const std::string& s) {
-  int n = MultiByteToWideChar(CP_UTF8, 0, s.c_str(), static_cast<int>(s.size()), nullptr, 0);
-  std::wstring w(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, s.c_str(), static_cast<int>(s.size()), &w[0], n);
-  return w;
-}
-
 void Report(bool passed, const std::string& what) {
   std::printf("%s %s\n", passed ? "ok" : "not ok", what.c_str());
   std::fflush(stdout);
   if (!passed) g_failed = true;
-}
-
-// One pass of the message loop, waiting up to ms for something to arrive.
-void PumpFor(DWORD ms) {
-  MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
-
-HWND QuoteWindow() { return FindWindowW(L"QuolanQuoteWindow", kTitle); }
-HWND Text1() {
-  HWND w = QuoteWindow();
-  return w ? FindWindowExW(w, nullptr, L"Edit", nullptr) : nullptr;
-}
-std::wstring Text1Text() {
-  HWND t = Text1();
-  if (!t) return L"";
-  int n = GetWindowTextLengthW(t);
-  std::wstring s(static_cast<size_t>(n) + 1, L'\0');
-  GetWindowTextW(t, &s[0], n + 1);
-  s.resize(static_cast<size_t>(n));
-  return s;
 }
 
 // Calls a method late bound with typed by-reference arguments, as VBA passes
