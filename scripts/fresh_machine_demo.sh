@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures make demo on a fresh Debian 12 machine: builds a clean bookworm
-# tree with debootstrap in FOLDER (default /tmp/fresh-demo, which must not
-# exist yet), puts the committed sources (git HEAD) into it, runs make demo
+# tree with debootstrap in FOLDER (default /tmp/fresh-demo; one made by this
+# script and not used yet is taken as it is), puts the committed sources (git
+# HEAD) into it, installs make (a fresh Debian has none), runs make demo
 # there as root and prints the time it took and the packages it installed.
 # Needs root and debootstrap (bash scripts/deps.sh fresh-machine). The tree
 # is left in place for a look; remove it with rm -rf FOLDER.
@@ -12,16 +13,21 @@ cd "$(dirname "$0")/.."
 root=${1:-/tmp/fresh-demo}
 [ "$(id -u)" -eq 0 ] || { echo "fresh_machine_demo: run as root (debootstrap and chroot)" >&2; exit 2; }
 command -v debootstrap >/dev/null || { echo "fresh_machine_demo: bash scripts/deps.sh fresh-machine first" >&2; exit 2; }
-[ ! -e "$root" ] || { echo "fresh_machine_demo: $root exists; a fresh machine starts from nothing" >&2; exit 2; }
-
-# The mirror this machine's apt uses.
-mirror=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
-mirror=${mirror:-http://deb.debian.org/debian}
-
-echo "== debootstrap bookworm from $mirror into $root"
-debootstrap bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
-  { tail -n 20 "$root.debootstrap.log" >&2; exit 1; }
+if [ -e "$root" ]; then
+  [ -e "$root/.fresh-base" ] && [ ! -e "$root/.used" ] ||
+    { echo "fresh_machine_demo: $root exists and is no unused fresh tree" >&2; exit 2; }
+else
+  # The mirror this machine's apt uses.
+  mirror=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+  mirror=${mirror:-http://deb.debian.org/debian}
+  echo "== debootstrap bookworm from $mirror into $root"
+  debootstrap bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+    { tail -n 20 "$root.debootstrap.log" >&2; exit 1; }
+  touch "$root/.fresh-base"
+fi
+touch "$root/.used"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+rm -rf "$root/src"
 mkdir -p "$root/src"
 git archive HEAD | tar -x -C "$root/src"
 
@@ -30,6 +36,12 @@ trap 'umount "$root/proc"' EXIT
 
 in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root "$@"; }
 count_packages() { in_root dpkg-query -W -f='${Status}\n' | grep -c '^install ok installed$'; }
+
+base=$(count_packages)
+start=$(date +%s)
+in_root bash -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends make' \
+  >"$root.make.log" 2>&1
+echo "== make itself: $(( $(date +%s) - start ))s, $(( $(count_packages) - base )) package(s)"
 
 before=$(count_packages)
 in_root dpkg-query -W -f='${Package}\n' | sort >"$root.before"
@@ -41,7 +53,7 @@ after=$(count_packages)
 in_root dpkg-query -W -f='${Package}\n' | sort >"$root.after"
 
 echo "== make demo: exit $status after ${seconds}s (log: $root.demo.log)"
-echo "== packages: $before before, $after after: $((after - before)) installed by make demo"
+echo "== packages: $base on the fresh machine, $before with make, $after after: $((after - before)) installed by make demo"
 echo "   (names: comm -13 $root.before $root.after)"
 echo "== foreign architectures: $(in_root dpkg --print-foreign-architectures | tr '\n' ' ')"
 echo "== /etc/odbcinst.ini: $(in_root sh -c 'grep -c "^\[" /etc/odbcinst.ini 2>/dev/null || echo 0') driver sections"
