@@ -24,7 +24,7 @@ namespace st = statements;
 // The divisor of the ks multiplier: a batch price counts ceil(16 / ks) times.
 constexpr double kSheetsPerMultiplier = 16;
 // The result of every failure other than the named ones.
-constexpr char16_t kFailed[] = u"0";
+constexpr auto& kFailed = messages::kFlyerFailed;
 constexpr char16_t kFigurePattern[] = u"0.0";
 
 // A price cell converted directly to single precision: a text cell must read
