@@ -15,10 +15,8 @@ std::string NameOf(const std::string& word) { return word.substr(0, word.find('=
 
 std::string SubcommandsOf(const std::string& group) {
   std::string list;
-  for (const CommandSpec& c : Commands()) {
-    const std::string name = c.name;
-    if (name.compare(0, group.size() + 1, group + " ") == 0) list += (list.empty() ? "" : ", ") + name.substr(group.size() + 1);
-  }
+  for (const CommandSpec& c : Commands())
+    if (InGroup(c, group)) list += (list.empty() ? "" : ", ") + std::string(c.name).substr(group.size() + 1);
   return list;
 }
 

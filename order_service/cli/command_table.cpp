@@ -63,9 +63,13 @@ const CommandSpec* FindCommand(const std::string& name) {
   return nullptr;
 }
 
+bool InGroup(const CommandSpec& command, const std::string& group) {
+  return std::string(command.name).compare(0, group.size() + 1, group + " ") == 0;
+}
+
 bool IsCommandGroup(const std::string& group) {
   for (const CommandSpec& c : Commands())
-    if (std::string(c.name).compare(0, group.size() + 1, group + " ") == 0) return true;
+    if (InGroup(c, group)) return true;
   return false;
 }
 

@@ -47,7 +47,10 @@ const std::vector<CommandSpec>& Commands();
 // The command named exactly so, or nullptr.
 const CommandSpec* FindCommand(const std::string& name);
 
-// Whether some command's name begins with group and a blank ("db" of "db init").
+// Whether the command's name begins with group and a blank ("db" of "db init").
+bool InGroup(const CommandSpec& command, const std::string& group);
+
+// Whether some command is in group.
 bool IsCommandGroup(const std::string& group);
 
 }  // namespace kvx

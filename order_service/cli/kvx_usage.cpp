@@ -19,12 +19,7 @@ std::string UsageLine(const CommandSpec& c) {
 void WriteCommandLine(std::ostream& out, const CommandSpec& c) {
   std::string shown = std::string("  ") + c.name;
   if (*c.operands) shown += std::string(" ") + c.operands;
-  out << shown;
-  if (shown.size() + 2 > kSummaryColumn)
-    out << '\n' << std::string(kSummaryColumn, ' ');
-  else
-    out << std::string(kSummaryColumn - shown.size(), ' ');
-  out << c.summary << '\n';
+  WriteColumns(out, shown, c.summary, kSummaryColumn);
 }
 
 constexpr char kExitStatus[] =
@@ -68,7 +63,7 @@ void WriteCommandUsage(std::ostream& out, const CommandSpec& c) {
 void WriteGroupUsage(std::ostream& out, const std::string& group) {
   out << "usage: kvx " << group << " COMMAND ...\n";
   for (const CommandSpec& c : Commands())
-    if (std::string(c.name).compare(0, group.size() + 1, group + " ") == 0) WriteCommandLine(out, c);
+    if (InGroup(c, group)) WriteCommandLine(out, c);
   out << "kvx " << group << " COMMAND --help shows a command's options\n";
 }
 

@@ -43,17 +43,17 @@ std::string OptionSynopsis(const OptionTable& table) {
   return s;
 }
 
+void WriteColumns(std::ostream& out, const std::string& shown, const std::string& text, size_t column) {
+  out << shown;
+  if (shown.size() + 2 > column)
+    out << '\n' << std::string(column, ' ');
+  else
+    out << std::string(column - shown.size(), ' ');
+  out << text << '\n';
+}
+
 void WriteOptionHelp(std::ostream& out, const OptionTable& table) {
-  constexpr size_t kColumn = 22;
-  for (const OptionSpec& o : table) {
-    const std::string shown = "  " + Shown(o);
-    out << shown;
-    if (shown.size() + 2 > kColumn)
-      out << '\n' << std::string(kColumn, ' ');
-    else
-      out << std::string(kColumn - shown.size(), ' ');
-    out << o.help << '\n';
-  }
+  for (const OptionSpec& o : table) WriteColumns(out, "  " + Shown(o), o.help, 22);
 }
 
 void CheckRequired(const OptionTable& table, const ParsedOptions& given, const std::string& what) {

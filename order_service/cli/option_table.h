@@ -46,6 +46,9 @@ void TakeOption(const OptionSpec& spec, const std::vector<std::string>& args, si
 // that may be left off in brackets.
 std::string OptionSynopsis(const OptionTable& table);
 
+// shown, then text from column on (on a line of its own when shown reaches it).
+void WriteColumns(std::ostream& out, const std::string& shown, const std::string& text, size_t column);
+
 // One indented line per option: its name and value, then its help.
 void WriteOptionHelp(std::ostream& out, const OptionTable& table);
 
