@@ -25,7 +25,7 @@ int RunKvx(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     order_service::ConsoleHost host(o.host, err, terminal);
     KvxContext context{o, host, in, out, err, terminal};
-    if (o.version && !line.command) return VersionCommand(context, line.given);
+    if (o.version) return VersionCommand(context, line.given);
     return line.command->run(context, line.given);
   } catch (const UsageError& e) {
     // One line says what is wrong; a mistyped command line also says where

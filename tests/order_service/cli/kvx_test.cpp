@@ -296,6 +296,7 @@ TEST_F(KvxTest, HelpVersionAndErrorForms) {
       {{"help", "call"}, 0, members, "", ""},
       {{"--version"}, 0, version, "", ""},
       {{"version"}, 0, version, "", ""},
+      {{"db", "init", "--version"}, 0, version, "", ""},
       {{}, 2, "", "kvx: no command", "try 'kvx --help'"},
       {{"frobnicate"}, 2, "", "kvx: unknown command frobnicate", "try 'kvx --help'"},
       {{"--bogus", "run"}, 2, "", "kvx: unknown option --bogus", "try 'kvx --help'"},
