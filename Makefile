@@ -7,16 +7,24 @@ JOBS ?= 2
 # make fuzz: seconds each harness runs.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build test soak demo bench fuzz dist clean $(addprefix build-,$(PRESETS))
+.PHONY: all deps deps-demo build test soak demo bench fuzz dist clean $(addprefix build-,$(PRESETS))
 
 all: build
 
+# Everything make test needs; deps-demo only what make demo needs.
 deps:
-	@bash scripts/deps.sh
+	@bash scripts/deps.sh test
+
+deps-demo:
+	@bash scripts/deps.sh demo
+
+# The native build of make test has the unit tests and the i386 T-SQL
+# extension, also when make demo configured it first without them.
+CONFIGURE_native := -DPROJECT_TESTS=ON -DWINE_PARTS=ON
 
 # A static pattern rule: make applies no implicit rule to a phony target.
 $(addprefix build-,$(PRESETS)): build-%: deps
-	@cmake --preset $* >/dev/null
+	@cmake --preset $* $(CONFIGURE_$*) >/dev/null
 	@cmake --build --preset $* -j $(JOBS)
 
 build: $(addprefix build-,$(PRESETS))
@@ -41,9 +49,13 @@ soak: build-native build-win32 build-win64
 	    build/soak/$$p.log; \
 	done; echo "full output: build/soak/*.log"; exit $$status
 
-demo: deps
-	@cmake --preset native >/dev/null
-	@cmake --build --preset native -j $(JOBS)
+# The demo needs kvx alone: a native build that make demo configures first
+# leaves out the unit tests (GoogleTest) and the i386 T-SQL extension (the
+# i686 compiler); one that exists already keeps its configuration.
+demo: deps-demo
+	@if [ -f build/native/CMakeCache.txt ]; then cmake --preset native >/dev/null; \
+	 else cmake --preset native -DPROJECT_TESTS=OFF -DWINE_PARTS=OFF >/dev/null; fi
+	@cmake --build --preset native -j $(JOBS) --target kvx
 	@bash scripts/demo.sh
 
 bench: deps

@@ -20,6 +20,19 @@ enum class MemberKind {
   ObjectProperty,  // get and set by reference
 };
 
+// How a caller tells that a method took its failure path, when the method
+// reports failures through its result and its boxes instead of failing the
+// call: the results it fails with, and the boxes it shows only then. A box
+// with the critical or warning icon always means the failure path.
+struct FailurePath {
+  std::vector<Value> results;                // results that mean failure, compared exactly
+  std::vector<const char16_t*> result_starts;  // text results that begin so (a detail follows)
+  std::vector<const char16_t*> box_starts;     // boxes without those icons whose text begins so
+  // What a result cannot tell: a result that a failure and a normal end can
+  // both give. Empty when the result always tells.
+  const char* cannot_tell = "";
+};
+
 struct ParamSpec {
   const char16_t* name;
   ValueType type;
@@ -46,6 +59,7 @@ struct MemberSpec {
   MethodFn call;  // methods
   GetFn get;      // properties
   PutFn put;      // properties (put for strings, set for objects)
+  FailurePath failure{};  // methods that report failures in their result or boxes
 };
 
 }  // namespace common

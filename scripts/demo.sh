@@ -27,19 +27,28 @@ echo "== Demo print works: customers, price sheets, earlier orders"
 run db init --demo
 echo
 
-# Prints a query's rows as columns.
-table() { run sql "$1" | column -t -s $'\t' 2>/dev/null || run sql "$1"; }
+# Prints a query's rows as columns (column measures UTF-8 text only in a
+# UTF-8 locale; C.UTF-8 is part of every Debian system).
+table() { run sql "$1" | LC_ALL=C.UTF-8 column -t -s $'\t' 2>/dev/null || run sql "$1"; }
 order_keys() { table "select ID,下单日期,客户代码,订单编号,名称规格,合计 from $orders order by ID"; }
 
 # Each "## " heading of a script is printed, then its calls run through kvx
-# as the macros would make them; message boxes show on standard error (and
-# are answered at once, so the demo never waits). A line "#! order table"
+# as the macros would make them; message boxes show on standard error. Any
+# further arguments go to kvx before run (--answer ok where the demo means to
+# confirm; without it kvx answers Cancel, since the calls come from a pipe).
+# The demos show refusals too, so a call's failure path (kvx's exit status
+# 1) goes on; a usage error (2) stops the demo. A line "#! order table"
 # prints the order table's keys there.
 run_script() {
-  local block="" line
+  local script=$1 block="" line
+  shift
+  local options=("$@")
   flush() {
     if [ -n "$block" ]; then
-      printf '%s\n' "$block" | run run 2>&1 | sed 's/^/    /'
+      local status=0
+      printf '%s\n' "$block" | run "${options[@]}" run >"$demo/calls.out" 2>&1 || status=$?
+      sed 's/^/    /' "$demo/calls.out"
+      [ "$status" -le 1 ] || { echo "demo: kvx run exited $status" >&2; exit 1; }
       block=""
     fi
   }
@@ -50,7 +59,7 @@ run_script() {
       "#"* | "") ;;
       *) block+="$line"$'\n' ;;
     esac
-  done <"$1"
+  done <"$script"
   flush
 }
 echo "== Orders"
@@ -61,7 +70,7 @@ run_script "$root/scripts/demo_prices.kvx"
 run_script "$root/scripts/demo_price_lists.kvx"
 echo
 echo "== Paper stock and plate records"
-run_script "$root/scripts/demo_stock.kvx"
+run_script "$root/scripts/demo_stock.kvx" --answer ok
 
 echo
 echo "== The order table"

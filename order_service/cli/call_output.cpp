@@ -89,6 +89,7 @@ json CallJson(const CallOutcome& o) {
   json error = nullptr;
   if (o.error) error = {{"number", o.error->number}, {"description", o.error->description}};
   return json{{"member", common::ToUtf8(o.member->name)},
+              {"ok", o.Succeeded()},
               {"result", o.result ? ValueJson(*o.result) : json(nullptr)},
               {"changed", changed},
               {"error", error},

@@ -15,7 +15,8 @@ std::string ValueText(const order_service::Value& v);
 
 void WriteCallText(std::ostream& out, const CallOutcome& outcome);
 
-// {"member", "result", "changed", "error", "msgboxes"}.
+// {"member", "ok", "result", "changed", "error", "msgboxes"}; "ok" is false
+// when the call failed or took its failure path.
 nlohmann::ordered_json CallJson(const CallOutcome& outcome);
 
 }  // namespace kvx

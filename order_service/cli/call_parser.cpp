@@ -48,7 +48,7 @@ Value ToBoolean(const std::string& word, const std::string& what) {
 
 Value ToArray(const std::string& word, const std::string& what) {
   if (word.size() < 2 || word.front() != '(' || word.back() != ')')
-    throw UsageError(what + ": \"" + word + "\" is not an array; write () or (a,b,c)");
+    throw UsageError(what + ": \"" + word + "\" is not an array; write () or (a,b,c) (in a shell: '()'), or leave a last one off");
   auto array = std::make_shared<VariantArray>();
   const std::string inside = word.substr(1, word.size() - 2);
   if (!inside.empty())
@@ -134,6 +134,10 @@ ParsedCall ParseCallWords(const std::vector<std::string>& words) {
       ConvertInto(call, words[i + 1], p.type, what);
     } else if (p.optional) {
       call.args.push_back(p.default_value);
+    } else if (p.type == ValueType::VariantArray) {
+      // An array the method fills is passed empty when left off, as a
+      // macro passes an array it has only declared.
+      call.args.push_back(std::make_shared<VariantArray>());
     } else {
       throw UsageError(what + " is missing");
     }

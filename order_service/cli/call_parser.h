@@ -25,7 +25,8 @@ struct ParsedCall {
   std::optional<common::ScriptError> conversion_error;
 };
 
-// "MEMBER ARG...", "PROPERTY" or "PROPERTY = VALUE". Throws UsageError naming
+// "MEMBER ARG...", "PROPERTY" or "PROPERTY = VALUE"; an array argument left
+// off at the end is an empty array. Throws UsageError naming
 // the problem: unknown member, too many or too few arguments, a Boolean or
 // number or array that is not one; an unknown member with the nearest name.
 ParsedCall ParseCall(const std::vector<std::string>& words);

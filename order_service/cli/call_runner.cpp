@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "common/script_error.h"
+#include "order_service/cli/failure_path.h"
 
 namespace kvx {
 
@@ -42,6 +43,7 @@ CallOutcome RunCall(order_service::Wstd& w, order_service::ConsoleHost& host, co
     out.error = CallError{51, std::string("Internal error: ") + e.what()};
   }
   out.boxes = host.TakeBoxes();
+  if (call.op == CallOp::Invoke && !out.error) out.failure_path = TookFailurePath(m, out.result, out.boxes);
   return out;
 }
 

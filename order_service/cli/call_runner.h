@@ -26,6 +26,11 @@ struct CallOutcome {
   std::vector<std::pair<common::Text, order_service::Value>> changed;
   std::optional<CallError> error;
   std::vector<order_service::ShownBox> boxes;
+  // The method ended on its failure path: a failure result or box its member
+  // table entry declares.
+  bool failure_path = false;
+
+  bool Succeeded() const { return !error && !failure_path; }
 };
 
 // Runs call on w; boxes come from host. Never throws for a failing call: its

@@ -1,6 +1,10 @@
 // Writing and reading the configuration file from the command line.
 #include "order_service/cli/config_commands.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -46,23 +50,65 @@ std::string OdbcConnection(const std::vector<common::Text>& items, const common:
   }
 }
 
+constexpr size_t kServerField = 0;
+constexpr size_t kDatabaseField = 3;
+constexpr char kSqlitePrefix[] = "sqlite:";
+
+// What the service cannot work without: a server, a database and both tables.
+constexpr std::array<const char*, kConfigFieldCount> kEmptyMeans = {
+    "the service has no server to connect to", nullptr, nullptr, "the service needs a database name",
+    "the service needs the order table's name", "the service needs the customer table's name"};
+
+bool IsSqliteServer(const std::string& server) {
+  if (server.size() < sizeof kSqlitePrefix - 1) return false;
+  for (size_t i = 0; i + 1 < sizeof kSqlitePrefix; ++i)
+    if (std::tolower(static_cast<unsigned char>(server[i])) != kSqlitePrefix[i]) return false;
+  return true;
+}
+
+// The server as it is written: a relative sqlite: path made absolute, since
+// the commands and programs that read the configuration later may run in any
+// folder. made_absolute tells whether it changed.
+std::string WrittenServer(const std::string& server, bool& made_absolute) {
+  made_absolute = false;
+  if (!IsSqliteServer(server)) return server;
+#ifdef _WIN32
+  throw UsageError(
+      "config write: kvx.exe has no embedded SQLite engine, so the service could not open sqlite:; use "
+      "odbc:Driver=SQLite3;Database=PATH (the SQLite ODBC driver) or write sqlite: with the Linux kvx");
+#else
+  const std::string path = server.substr(sizeof kSqlitePrefix - 1);
+  if (path.empty()) throw UsageError("config write: --server sqlite: names no database file");
+  const std::filesystem::path p(path);
+  if (p.is_absolute()) return server;
+  made_absolute = true;
+  return server.substr(0, sizeof kSqlitePrefix - 1) + std::filesystem::absolute(p).lexically_normal().string();
+#endif
+}
+
+// The configuration a file at path holds now, when it is one kvx can read.
+std::optional<std::vector<common::Text>> PreviousFields(order_service::Host& host, const common::Text& path) {
+  const order_service::ConfigText cfg = order_service::ReadConfigText(host, path);
+  if (cfg.status != order_service::ConfigStatus::Ok) return std::nullopt;
+  std::vector<common::Text> items = common::Split(cfg.text, order_service::kConfigSeparator);
+  for (common::Text& item : items) item = common::TrimSpaces(item);
+  return items;
+}
+
 }  // namespace
 
-int ConfigWrite(order_service::Host& host, const std::vector<std::string>& args, bool json,
-                std::ostream& out, std::ostream& err) {
-  std::array<std::optional<std::string>, kConfigFieldCount> given;
-  for (size_t i = 0; i < args.size(); ++i) {
-    size_t field = kConfigFieldCount;
-    for (size_t f = 0; f < kConfigFieldCount; ++f)
-      if (args[i] == std::string("--") + kConfigFieldNames[f]) field = f;
-    if (field == kConfigFieldCount) throw UsageError("config write: unknown option " + args[i]);
-    if (i + 1 >= args.size()) throw UsageError("config write: " + args[i] + " needs a value");
-    given[field] = args[++i];
-  }
+int ConfigWrite(KvxContext& context, const ParsedOptions& given) {
+  std::ostream& out = context.out;
+  std::ostream& err = context.err;
   ConfigFields fields;
+  bool made_absolute = false;
   for (size_t f = 0; f < kConfigFieldCount; ++f) {
-    if (!given[f]) throw UsageError(std::string("config write: --") + kConfigFieldNames[f] + " is missing");
-    fields[f] = common::FromUtf8(*given[f]);
+    const std::string option = std::string("--") + kConfigFieldNames[f];
+    std::string value = given.Value(option).value_or("");
+    if (value.empty() && kEmptyMeans[f])
+      throw UsageError("config write: " + option + " is empty: " + kEmptyMeans[f]);
+    if (f == kServerField) value = WrittenServer(value, made_absolute);
+    fields[f] = common::FromUtf8(value);
   }
   std::string bytes;
   try {
@@ -70,26 +116,43 @@ int ConfigWrite(order_service::Host& host, const std::vector<std::string>& args,
   } catch (const std::invalid_argument& e) {
     throw UsageError(std::string("config write: ") + e.what());
   }
+  order_service::Host& host = context.host;
   const common::Text path = order_service::ConfigFilePath(host.WindowsDirectory());
+  // A file that held another configuration is named, so a mistyped --windir
+  // or a second shop's settings do not go unnoticed.
+  const auto previous = PreviousFields(host, path);
+  const bool replaced = previous && previous->size() >= kConfigFieldCount &&
+                        !std::equal(fields.begin(), fields.end(), previous->begin());
   std::string problem;
   if (!order_service::WriteWholeFile(path, bytes, problem)) {
     err << "kvx: " << problem << '\n';
     return 1;
   }
-  if (json)
-    out << nlohmann::ordered_json{{"written", order_service::NativePath(path)}}.dump() << '\n';
-  else
-    out << "wrote " << order_service::NativePath(path) << '\n';
+  const std::string written = order_service::NativePath(path);
+  const std::string server = common::ToUtf8(fields[kServerField]);
+  if (context.options.json) {
+    nlohmann::ordered_json object{{"written", written}, {"server", server}, {"replaced", nullptr}};
+    if (replaced)
+      object["replaced"] = {{"server", common::ToUtf8((*previous)[kServerField])},
+                            {"database", common::ToUtf8((*previous)[kDatabaseField])}};
+    out << object.dump() << '\n';
+    return 0;
+  }
+  if (made_absolute) out << "the sqlite: path is made absolute: " << server << '\n';
+  out << "wrote " << written;
+  if (replaced)
+    out << " (it replaced the configuration for server " << common::ToUtf8((*previous)[kServerField])
+        << ", database " << common::ToUtf8((*previous)[kDatabaseField]) << ")";
+  out << '\n';
   return 0;
 }
 
-int ConfigRead(order_service::Host& host, const std::vector<std::string>& args, bool json,
-               std::ostream& out, std::ostream& err) {
-  bool show_password = false;
-  for (const std::string& a : args) {
-    if (a != "--show-password") throw UsageError("config read: unknown option " + a);
-    show_password = true;
-  }
+int ConfigRead(KvxContext& context, const ParsedOptions& given) {
+  order_service::Host& host = context.host;
+  std::ostream& out = context.out;
+  std::ostream& err = context.err;
+  const bool json = context.options.json;
+  const bool show_password = given.Has("--show-password");
   const common::Text path = order_service::ConfigFilePath(host.WindowsDirectory());
   const order_service::ConfigText cfg = order_service::ReadConfigText(host, path);
   if (cfg.status != order_service::ConfigStatus::Ok) {

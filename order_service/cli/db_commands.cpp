@@ -61,62 +61,140 @@ bool RunReported(std::ostream& err, Work&& work) {
   return false;
 }
 
-int DbInit(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args,
-           bool json, std::ostream& out, std::ostream& err) {
-  schema::SetupOptions options;
-  for (const std::string& a : args) {
-    if (a == "--demo")
-      options.demo = true;
-    else if (a == "--force")
-      options.force = true;
-    else
-      throw UsageError("db init: unknown option " + a);
+// kvx's own statements may run a minute at most, so a server that stops
+// answering ends the command instead of hanging it.
+db::ConnectionLimits Limits(const KvxOptions& o) { return {o.login_timeout_seconds, 60}; }
+
+// "订单记录 3, 客户资料 7": the tables that hold rows, with their counts.
+std::string RowsText(const std::vector<schema::TableRows>& counts) {
+  std::string s;
+  for (const schema::TableRows& c : counts)
+    if (c.rows > 0) s += (s.empty() ? "" : ", ") + common::ToUtf8(c.table) + " " + std::to_string(c.rows);
+  return s;
+}
+
+std::string Joined(const std::vector<common::Text>& tables) {
+  std::string s;
+  for (const common::Text& t : tables) s += (s.empty() ? "" : ", ") + common::ToUtf8(t);
+  return s;
+}
+
+uint64_t RowCountOption(const std::string& value) {
+  const bool digits = !value.empty() && value.size() <= 18 && value.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits) throw UsageError("db init: --delete-rows takes the number of rows, not \"" + value + "\"");
+  return std::stoull(value);
+}
+
+// Shows what replacing would delete and asks for the database's name; true
+// when it was typed exactly.
+bool ConfirmedOnTerminal(std::istream& terminal, std::ostream& err, const std::vector<schema::TableRows>& counts,
+                         const std::string& name) {
+  err << "db init --force would delete " << schema::TotalRows(counts) << " rows:\n";
+  for (const schema::TableRows& c : counts)
+    if (c.rows > 0) err << "  " << common::ToUtf8(c.table) << ": " << c.rows << '\n';
+  err << "Type the database's name (" << name << ") to delete them, anything else keeps them: ";
+  err.flush();
+  std::string line;
+  if (!std::getline(terminal, line)) {
+    err << '\n';
+    return false;
   }
-  const auto cfg = LoadConfiguration(host, err);
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+  return line == name;
+}
+
+}  // namespace
+
+int DbInit(KvxContext& context, const ParsedOptions& given) {
+  std::ostream& out = context.out;
+  std::ostream& err = context.err;
+  schema::SetupOptions options;
+  options.demo = given.Has("--demo");
+  options.force = given.Has("--force");
+  std::optional<uint64_t> confirmed;
+  if (const auto n = given.Value("--delete-rows")) {
+    if (!options.force) throw UsageError("db init: --delete-rows confirms what --force deletes; give both");
+    confirmed = RowCountOption(*n);
+    options.delete_rows = *confirmed;
+  }
+  const auto cfg = LoadConfiguration(context.host, err);
   if (!cfg) return 1;
   const schema::Dialect dialect = schema::DialectOfServer(cfg->server);
-  try {
-    const bool done = RunReported(err, [&] {
-      schema::CheckTableNames(cfg->names);
-      schema::InitServiceDatabase(cfg->connection_string, dialect, cfg->names, options, limits);
-    });
-    if (!done) return 1;
-  } catch (const schema::TablesExistError& e) {
-    err << "kvx: " << e.what() << " (--force replaces them)\n";
-    return 1;
+  // The word a person types to confirm: the database's name, or the server's
+  // where the configuration names no database.
+  const std::string name = common::ToUtf8(cfg->database.empty() ? cfg->server : cfg->database);
+  bool asked = false;
+  schema::SetupResult result;
+  for (;;) {
+    try {
+      const bool done = RunReported(err, [&] {
+        schema::CheckTableNames(cfg->names);
+        result = schema::InitServiceDatabase(cfg->connection_string, dialect, cfg->names, options, Limits(context.options));
+      });
+      if (!done) return 1;
+      break;
+    } catch (const schema::TablesExistError& e) {
+      err << "kvx: " << e.tables().size() << " of the service's tables exist already (" << Joined(e.tables())
+          << "); nothing was changed. kvx db check lists what they lack; kvx db init --help tells how to replace "
+             "them\n";
+      return 1;
+    } catch (const schema::RowsNotConfirmedError& e) {
+      const std::string rows = std::to_string(e.total()) + " rows (" + RowsText(e.counts()) + ")";
+      if (confirmed || asked) {
+        err << "kvx: the tables hold " << rows << ", not the " << e.confirmed()
+            << " confirmed; nothing was changed\n";
+        return 1;
+      }
+      if (!context.terminal) {
+        err << "kvx: replacing the tables would delete " << rows << "; nothing was changed. --delete-rows "
+            << e.total() << " confirms it\n";
+        return 1;
+      }
+      if (!ConfirmedOnTerminal(*context.terminal, err, e.counts(), name)) {
+        err << "kvx: nothing was changed\n";
+        return 1;
+      }
+      asked = true;
+      options.delete_rows = e.total();
+    }
   }
-  const size_t count = schema::ServiceTables(cfg->names).size();
-  if (json)
-    out << nlohmann::ordered_json{{"tables", count}, {"demo", options.demo}}.dump() << '\n';
-  else
-    out << "created " << count << " tables" << (options.demo ? " with the demo data" : "") << '\n';
+  const uint64_t deleted = schema::TotalRows(result.replaced);
+  if (context.options.json) {
+    nlohmann::ordered_json replaced = nlohmann::ordered_json::array();
+    for (const schema::TableRows& r : result.replaced)
+      replaced.push_back({{"table", common::ToUtf8(r.table)}, {"rows", r.rows}});
+    out << nlohmann::ordered_json{{"tables", result.created}, {"demo", options.demo}, {"replaced", replaced},
+                                  {"deleted_rows", deleted}}
+               .dump()
+        << '\n';
+    return 0;
+  }
+  if (!result.replaced.empty()) {
+    out << "replaced " << result.replaced.size() << " tables, ";
+    if (deleted == 0)
+      out << "which held no rows\n";
+    else
+      out << "deleting " << deleted << " rows (" << RowsText(result.replaced) << ")\n";
+  }
+  out << "created " << result.created << " tables" << (options.demo ? " with the demo data" : "") << '\n';
   return 0;
 }
 
-int DbSchema(order_service::Host& host, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::optional<schema::Dialect> dialect;
-  std::optional<std::string> customers, orders, database;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a != "--dialect" && a != "--customers" && a != "--orders" && a != "--database")
-      throw UsageError("db schema: unknown option " + a);
-    if (i + 1 >= args.size()) throw UsageError("db schema: " + a + " needs a value");
-    const std::string& v = args[++i];
-    if (a == "--dialect") {
-      dialect = schema::ParseDialect(v);
-      if (!dialect) throw UsageError("db schema: --dialect is sqlserver or sqlite, not " + v);
-    } else {
-      (a == "--customers" ? customers : a == "--orders" ? orders : database) = v;
-    }
-  }
-  if (!dialect) throw UsageError("db schema: --dialect is missing");
+int DbSchema(KvxContext& context, const ParsedOptions& given) {
+  std::ostream& out = context.out;
+  std::ostream& err = context.err;
+  const std::string dialect_name = given.Value("--dialect").value_or("");
+  const std::optional<schema::Dialect> dialect = schema::ParseDialect(dialect_name);
+  if (!dialect) throw UsageError("db schema: --dialect is sqlserver or sqlite, not " + dialect_name);
+  const std::optional<std::string> customers = given.Value("--customers"), orders = given.Value("--orders"),
+                                   database = given.Value("--database");
   if (customers.has_value() != orders.has_value()) throw UsageError("db schema: give both --customers and --orders");
   schema::TableNames names;
   common::Text database_name = database ? common::FromUtf8(*database) : common::Text();
   if (customers) {
     names = {common::FromUtf8(*customers), common::FromUtf8(*orders)};
   } else {
-    const auto cfg = LoadConfiguration(host, err);
+    const auto cfg = LoadConfiguration(context.host, err);
     if (!cfg) return 1;
     names = cfg->names;
     if (!database) database_name = cfg->database;
@@ -133,14 +211,17 @@ int DbSchema(order_service::Host& host, const std::vector<std::string>& args, st
 // Lists what the service needs and the configured database lacks; exit 1 when
 // anything is missing, so a set-up script can stop there. With all there, a
 // line per kind of price-table problem follows; --prices lists them.
-int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args,
-            bool json, std::ostream& out, std::ostream& err) {
-  const PriceCheckRequest prices = ParseDbCheckOptions(args, json);
-  const auto cfg = LoadConfiguration(host, err);
+int DbCheck(KvxContext& context, const ParsedOptions& given) {
+  std::ostream& out = context.out;
+  std::ostream& err = context.err;
+  const bool json = context.options.json;
+  const PriceCheckRequest prices = PriceCheckRequestOf(given);
+  const auto cfg = LoadConfiguration(context.host, err);
   if (!cfg) return 1;
   if (prices.prices)
     return RunPriceCheck(cfg->connection_string, cfg->names.customers,
-                         cfg->names.customers + u" (" + cfg->server + u")", limits, prices, json, out, err);
+                         cfg->names.customers + u" (" + cfg->server + u")", Limits(context.options), prices, json,
+                         out, err);
   std::vector<schema::MissingPiece> missing;
   size_t tables = 0;
   std::ostringstream price_summary;
@@ -148,7 +229,7 @@ int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const
     schema::CheckTableNames(cfg->names);
     tables = schema::ServiceTables(cfg->names).size();
     db::Connection cn;
-    cn.Open(cfg->connection_string, db::OpenMode::kExisting, limits);
+    cn.Open(cfg->connection_string, db::OpenMode::kExisting, Limits(context.options));
     missing = schema::MissingServicePieces(cn, schema::DialectOfServer(cfg->server), cfg->names);
     if (missing.empty()) WritePriceSummary(cn, cfg->names.customers, json, price_summary);
     cn.Close();
@@ -179,28 +260,17 @@ int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const
   return missing.empty() ? 0 : 1;
 }
 
-}  // namespace
-
-int DbCommand(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args,
-              bool json, std::ostream& out, std::ostream& err) {
-  if (args.empty()) throw UsageError("db needs init, check or schema");
-  const std::vector<std::string> options(args.begin() + 1, args.end());
-  if (args[0] == "init") return DbInit(host, limits, options, json, out, err);
-  if (args[0] == "schema") return DbSchema(host, options, out, err);
-  if (args[0] == "check") return DbCheck(host, limits, options, json, out, err);
-  throw UsageError("unknown db command " + args[0]);
-}
-
-int SqlCommand(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args,
-               bool json, std::ostream& out, std::ostream& err) {
-  if (args.size() != 1) throw UsageError("sql takes one STATEMENT (quote it)");
-  const auto cfg = LoadConfiguration(host, err);
+int SqlCommand(KvxContext& context, const ParsedOptions& given) {
+  std::ostream& out = context.out;
+  std::ostream& err = context.err;
+  const bool json = context.options.json;
+  const auto cfg = LoadConfiguration(context.host, err);
   if (!cfg) return 1;
   db::ResultRows result;
   try {
     db::Connection cn;
-    cn.Open(cfg->connection_string, db::OpenMode::kExisting, limits);
-    result = cn.Query(common::FromUtf8(args[0]));
+    cn.Open(cfg->connection_string, db::OpenMode::kExisting, Limits(context.options));
+    result = cn.Query(common::FromUtf8(given.operands[0]));
     cn.Close();
   } catch (const db::DatabaseError& e) {
     err << "kvx: " << common::ToUtf8(e.description()) << '\n';

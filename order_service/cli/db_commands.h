@@ -1,27 +1,26 @@
-// "kvx db init", "kvx db schema" and "kvx sql": creating the service's tables
-// in the configured database, printing their DDL, and running one statement.
+// "kvx db init", "kvx db check", "kvx db schema" and "kvx sql": creating the
+// service's tables in the configured database, checking them, printing their
+// DDL, and running one statement.
 #pragma once
 
-#include <ostream>
-#include <string>
-#include <vector>
-
-#include "order_service/db/connection_limits.h"
-#include "order_service/host/host.h"
+#include "order_service/cli/command_table.h"
 
 namespace kvx {
 
-// init [--demo] [--force] | check | schema --dialect sqlserver|sqlite [--customers T --orders T]
-// [--database D].
-// Returns the exit status; throws UsageError for bad arguments.
-int DbCommand(order_service::Host& host, const order_service::db::ConnectionLimits& limits,
-              const std::vector<std::string>& args, bool json, std::ostream& out,
-              std::ostream& err);
+// [--demo] [--force [--delete-rows N]]: never deletes rows whose count was
+// not confirmed (by --delete-rows, or the database's name typed at the
+// terminal), and says what it replaced.
+int DbInit(KvxContext& context, const ParsedOptions& given);
+
+// Lists what the service uses and the configured database lacks; exit 1
+// when anything is missing.
+int DbCheck(KvxContext& context, const ParsedOptions& given);
+
+// --dialect sqlserver|sqlite [--customers T --orders T] [--database D].
+int DbSchema(KvxContext& context, const ParsedOptions& given);
 
 // Runs STATEMENT on the configured database and prints a header line and
 // tab-separated rows (NULL cells as NULL), or one JSON object with --json.
-int SqlCommand(order_service::Host& host, const order_service::db::ConnectionLimits& limits,
-               const std::vector<std::string>& args, bool json, std::ostream& out,
-               std::ostream& err);
+int SqlCommand(KvxContext& context, const ParsedOptions& given);
 
 }  // namespace kvx

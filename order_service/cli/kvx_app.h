@@ -9,9 +9,11 @@
 
 namespace kvx {
 
-// args without the program name, in UTF-8. Returns the exit status: 0 when
-// every call ran, 1 when a call raised an error or a file could not be
-// handled, 2 for a usage error.
-int RunKvx(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+// args without the program name, in UTF-8. Returns the exit status: 0 done,
+// 1 when a call failed or took its failure path or a file or the database
+// failed, 2 for a usage error. terminal is where a person can answer kvx's
+// questions (message boxes, confirmations), or nullptr when no one can.
+int RunKvx(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+           std::istream* terminal = nullptr);
 
 }  // namespace kvx

@@ -1,4 +1,4 @@
-// Reading kvx's global options.
+// kvx's global options and their values.
 #include "order_service/cli/kvx_options.h"
 
 #include "common/date_time.h"
@@ -6,46 +6,47 @@
 
 namespace kvx {
 
-KvxOptions ParseKvxOptions(const std::vector<std::string>& args) {
-  KvxOptions o;
-  size_t i = 0;
-  auto value = [&](const std::string& name) -> const std::string& {
-    if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
-    return args[++i];
+const OptionTable& GlobalOptions() {
+  static const OptionTable table = {
+      {"--windir", "DIR", "the Windows directory holding Qconfig.ini (default: Windows' own; elsewhere $WINDIR or /etc)"},
+      {"--now", "MOMENT", "the clock's time for the calls, \"YYYY-MM-DD HH:MM:SS\""},
+      {"--answer", "ok|cancel", "the answer to every message box with OK and Cancel"},
+      {"--yes", nullptr, "the same as --answer ok"},
+      {"--timeout", "S", "seconds db and sql may take to connect (default 15; statements: 60)"},
+      {"--json", nullptr, "one JSON object per result"},
+      {"--help", nullptr, "kvx's usage (-h too); after a command, that command's"},
+      {"--version", nullptr, "kvx's version"},
   };
-  for (; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--windir") {
-      o.host.windows_directory = common::FromUtf8(value(a));
-    } else if (a == "--now") {
-      const std::string& v = value(a);
-      o.host.now = common::ParseDateTime(common::FromUtf8(v));
-      if (!o.host.now) throw UsageError("--now \"" + v + "\" is not a moment \"YYYY-MM-DD HH:MM:SS\"");
-    } else if (a == "--answer") {
-      const std::string& v = value(a);
-      if (v != "ok" && v != "cancel") throw UsageError("--answer must be ok or cancel, not \"" + v + "\"");
-      o.host.cancel = v == "cancel";
-    } else if (a == "--help" || a == "-h") {
-      o.command = {"help"};
-      return o;
-    } else if (a == "--version") {
-      o.command = {"version"};
-      return o;
-    } else if (a == "--timeout") {
-      const std::string& v = value(a);
-      const bool digits = !v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == std::string::npos;
-      if (!digits || std::stoul(v) == 0) throw UsageError("--timeout takes whole seconds from 1 to 9999, not \"" + v + "\"");
-      o.login_timeout_seconds = static_cast<unsigned>(std::stoul(v));
-    } else if (a == "--json") {
-      o.json = true;
-    } else if (a.size() > 1 && a[0] == '-') {
-      throw UsageError("unknown option " + a);
-    } else {
-      break;
-    }
+  return table;
+}
+
+KvxOptions GlobalsFrom(const ParsedOptions& given) {
+  KvxOptions o;
+  if (const auto dir = given.Value("--windir")) o.host.windows_directory = common::FromUtf8(*dir);
+  if (const auto now = given.Value("--now")) {
+    o.host.now = common::ParseDateTime(common::FromUtf8(*now));
+    if (!o.host.now) throw UsageError("--now \"" + *now + "\" is not a moment \"YYYY-MM-DD HH:MM:SS\"");
   }
-  o.command.assign(args.begin() + static_cast<long>(i), args.end());
-  if (o.command.empty()) throw UsageError("no command");
+  using Answer = order_service::BoxAnswer;
+  if (const auto answer = given.Value("--answer")) {
+    if (*answer != "ok" && *answer != "cancel")
+      throw UsageError("--answer must be ok or cancel, not \"" + *answer + "\"");
+    o.host.answer = *answer == "ok" ? Answer::kOk : Answer::kCancel;
+    if (o.host.answer == Answer::kCancel && given.Has("--yes"))
+      throw UsageError("--yes and --answer cancel ask for different answers");
+  } else if (given.Has("--yes")) {
+    o.host.answer = Answer::kOk;
+  }
+  if (const auto timeout = given.Value("--timeout")) {
+    const std::string& v = *timeout;
+    const bool digits = !v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits || std::stoul(v) == 0)
+      throw UsageError("--timeout takes whole seconds from 1 to 9999, not \"" + v + "\"");
+    o.login_timeout_seconds = static_cast<unsigned>(std::stoul(v));
+  }
+  o.json = given.Has("--json");
+  o.help = given.Has("--help");
+  o.version = given.Has("--version");
   return o;
 }
 

@@ -1,10 +1,10 @@
-// kvx's global options, read from the front of its command line.
+// kvx's global options: their table, and what a command line gave of them.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "order_service/cli/option_table.h"
 #include "order_service/host/console_host.h"
 
 namespace kvx {
@@ -14,11 +14,14 @@ struct KvxOptions {
   bool json = false;
   // --timeout: seconds a connection of kvx's own commands may take to log in.
   unsigned login_timeout_seconds = 15;
-  std::vector<std::string> command;  // the command and its own arguments
+  bool help = false;     // --help or -h
+  bool version = false;  // --version
 };
 
-// --help (-h) and --version stand for the commands help and version. Throws
-// UsageError for an unknown option, a missing value or a bad one.
-KvxOptions ParseKvxOptions(const std::vector<std::string>& args);
+// The options every command takes, anywhere on the line (one row each).
+const OptionTable& GlobalOptions();
+
+// The settings the global options given ask for. Throws UsageError for a bad value.
+KvxOptions GlobalsFrom(const ParsedOptions& given);
 
 }  // namespace kvx

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "order_service/service/member_table.h"
+#include "order_service/service/messages.h"
 
 namespace kvx {
 namespace {
@@ -28,6 +29,26 @@ const char* TypeName(ValueType t) {
   return "";
 }
 
+// A failure result as kvx prints it: a text quoted, a Boolean as the macros write it.
+std::string ResultText(const order_service::Value& v) {
+  if (const auto* t = std::get_if<common::Text>(&v)) return "\"" + common::ToUtf8(*t) + "\"";
+  if (const auto* b = std::get_if<bool>(&v)) return *b ? "True" : "False";
+  return "?";
+}
+
+// The member's failure path as its table entry declares it, on one line.
+std::string FailureLine(const common::FailurePath& f) {
+  std::vector<std::string> parts;
+  for (const order_service::Value& v : f.results) parts.push_back(ResultText(v));
+  for (const char16_t* start : f.result_starts) parts.push_back("\"" + common::ToUtf8(start) + "...\"");
+  for (const char16_t* start : f.box_starts)  // LoadCfgINI's box: in the legend, once
+    if (std::u16string_view(start) != order_service::messages::kNoConfigFile)
+      parts.push_back("a box \"" + common::ToUtf8(start) + "...\"");
+  std::string line;
+  for (const std::string& p : parts) line += (line.empty() ? "" : ", ") + p;
+  return line;
+}
+
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // Edits (insert, delete, replace, swap of neighbours) between a and b, case ignored.
@@ -48,6 +69,13 @@ size_t Distance(const std::string& a, const std::string& b) {
 }  // namespace
 
 void WriteMemberList(std::ostream& out) {
+  out << "members of the service object (VORE.WSTD), in interface order; [optional] arguments may be left off.\n"
+         "Variant() is an array: (a,b,c), or () for an empty one (quoted in a shell: '()'); an array left off\n"
+         "at the end of a call is passed empty: kvx call LoadVIPs, kvx call WSView A0001.\n"
+         "failure: the results and boxes of a member's failure path; a call that ends so, shows a box with\n"
+         "the critical or warning icon or LoadCfgINI's box (no configuration file), or fails (!!) exits 1,\n"
+         "and --json says \"ok\": false.\n"
+         "cannot tell: where a result does not tell a failure from a normal end.\n";
   for (const order_service::MemberSpec& m : order_service::Members()) {
     out << "  " << common::ToUtf8(m.name);
     if (m.kind == MemberKind::StringProperty) {
@@ -64,6 +92,9 @@ void WriteMemberList(std::ostream& out) {
     }
     if (m.result != ValueType::None) out << " -> " << TypeName(m.result);
     out << '\n';
+    const std::string failure = FailureLine(m.failure);
+    if (!failure.empty()) out << "      failure: " << failure << '\n';
+    if (*m.failure.cannot_tell) out << "      cannot tell: " << m.failure.cannot_tell << '\n';
   }
 }
 

@@ -7,8 +7,10 @@
 
 namespace kvx {
 
-// One line per member in interface order: its name, its parameters with their
-// types ([optional ones] in brackets) and its result, or its property type.
+// A short legend, then one line per member in interface order: its name, its
+// parameters with their types ([optional ones] in brackets) and its result,
+// or its property type; below a method, its failure path and what its result
+// cannot tell.
 void WriteMemberList(std::ostream& out);
 
 // The member whose name is closest to word (letters compared without case),

@@ -13,23 +13,11 @@ namespace kvx {
 
 namespace pc = order_service::price_check;
 
-PriceCheckRequest ParseDbCheckOptions(const std::vector<std::string>& args, bool& json) {
+PriceCheckRequest PriceCheckRequestOf(const ParsedOptions& given) {
   PriceCheckRequest r;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--prices") {
-      r.prices = true;
-    } else if (a == "--json") {
-      json = true;
-    } else if (a == "--html" || a.rfind("--html=", 0) == 0) {
-      if (a == "--html" && i + 1 >= args.size()) throw UsageError("db check: --html needs a FILE");
-      r.html = a == "--html" ? args[++i] : a.substr(7);
-      if (r.html->empty()) throw UsageError("db check: --html needs a FILE");
-      r.prices = true;
-    } else {
-      throw UsageError("db check: unknown option " + a);
-    }
-  }
+  r.html = given.Value("--html");
+  if (r.html && r.html->empty()) throw UsageError("db check: --html needs a FILE");
+  r.prices = given.Has("--prices") || r.html.has_value();
   return r;
 }
 

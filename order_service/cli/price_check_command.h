@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "order_service/cli/option_table.h"
 #include "order_service/db/connection.h"
 #include "order_service/db/connection_limits.h"
 
@@ -18,8 +19,8 @@ struct PriceCheckRequest {
   std::optional<std::string> html;  // --html FILE
 };
 
-// Reads db check's options; --json there sets json. Throws UsageError.
-PriceCheckRequest ParseDbCheckOptions(const std::vector<std::string>& args, bool& json);
+// What db check's options --prices and --html FILE ask for.
+PriceCheckRequest PriceCheckRequestOf(const ParsedOptions& given);
 
 // The full check: the problems and sheets on out (text or JSON), the page
 // written to --html's file. Exit status 1 when anything makes a call fail.

@@ -21,12 +21,6 @@ inline constexpr int kMbIconInformation = 64;
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
 
-// The button a box returns when the user wants to cancel it: a box with only
-// an OK button can only be closed with OK.
-inline int ButtonFor(int flags, bool cancel) {
-  return (cancel && (flags & 0xF) == kMbOkCancel) ? kIdCancel : kIdOk;
-}
-
 enum class FileStatus {
   Ok,          // bytes hold the whole file
   NoFile,      // nothing there, a folder, or a file marked hidden or system

@@ -23,7 +23,7 @@ namespace st = statements;
 // The divisor of the ks multiplier: a batch price counts ceil(16 / ks) times.
 constexpr double kSheetsPerMultiplier = 16;
 // The result of every failure other than the named ones.
-constexpr char16_t kFailed[] = u"0";
+constexpr auto& kFailed = messages::kFlyerFailed;
 constexpr char16_t kFigurePattern[] = u"0.0";
 
 // Loads slots 0 to 5 from the first row of the level's flyer prices in

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "order_service/service/messages.h"
 #include "order_service/service/shared_routines.h"
 
 namespace order_service {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr char16_t kEntrySeparator[] = u"/";
 constexpr char16_t kRateSeparator[] = u";";
-constexpr char16_t kFailed[] = u"ERR";
+constexpr auto& kFailed = messages::kTierFailed;
 
 // An entry chosen without a rate part: the list cannot answer.
 struct NoRatePart {};

@@ -13,6 +13,7 @@ namespace order_service {
 
 class Wstd;
 
+using common::FailurePath;
 using common::MemberKind;
 using common::ParamSpec;
 using common::ValueType;

@@ -33,6 +33,10 @@ inline constexpr char16_t kSubmitFailedAfter[] = u"]";
 inline constexpr char16_t kFlyerCountNotStandard[] = u"张数不标准，检查后重试！";
 inline constexpr char16_t kFlyerCountCaption[] = u"提交错误";
 inline constexpr char16_t kFlyerCountResult[] = u"ERR";
+// DMpaperEX: the result of every other failure.
+inline constexpr char16_t kFlyerFailed[] = u"0";
+// GetBGJpriceType: the chosen entry has no rate part.
+inline constexpr char16_t kTierFailed[] = u"ERR";
 // LoadVIPs: any failure after the configuration; the error's description follows.
 inline constexpr char16_t kLevelListFailed[] = u"加载客户级别失败！ ";
 // GetPvcInfo and GetTZZInfo: any failure; the error's description follows.

@@ -1,14 +1,18 @@
 // The kvx tool run in-process: word splitting, argument parsing and
-// conversion, config write/read, calls and runs in text and JSON, exit statuses.
+// conversion, option forms, per-command help, config write/read and its
+// refusals, message box answers, calls and runs in text and JSON, exit statuses.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "order_service/cli/call_output.h"
 #include "order_service/cli/call_parser.h"
+#include "order_service/cli/command_table.h"
 #include "order_service/cli/kvx_app.h"
 #include "order_service/cli/line_tokens.h"
 #include "order_service/cli/usage_error.h"
@@ -34,12 +38,19 @@ class KvxTest : public ::testing::Test {
   order_service::FakeHost dir;  // only its temporary folder is used, as --windir
 
   KvxRun Kvx(std::vector<std::string> args, const std::string& input = "") {
-    args.insert(args.begin(), {"--windir", common::ToUtf8(dir.windows_directory)});
-    std::istringstream in(input);
+    args.insert(args.begin(), {"--windir", Dir()});
+    return KvxAsGiven(args, input);
+  }
+  // Without --windir in front; typed: what a person types at the terminal
+  // (none: no terminal).
+  KvxRun KvxAsGiven(const std::vector<std::string>& args, const std::string& input = "",
+                    const std::optional<std::string>& typed = std::nullopt) {
+    std::istringstream in(input), terminal(typed.value_or(""));
     std::ostringstream out, err;
-    const int status = RunKvx(args, in, out, err);
+    const int status = RunKvx(args, in, out, err, typed ? &terminal : nullptr);
     return {status, out.str(), err.str()};
   }
+  std::string Dir() const { return common::ToUtf8(dir.windows_directory); }
   KvxRun WriteConfig() {
     return Kvx({"config", "write", "--server", "srv,1433", "--user", "sa", "--password", "p w\"x", "--database",
                 "订单库", "--orders", "订单表", "--customers", "客户表"});
@@ -210,7 +221,7 @@ TEST_F(KvxTest, ConfigProblemsGiveClearErrors) {
 
 TEST_F(KvxTest, MissingConfigShowsTheBoxOnStandardError) {
   const KvxRun r = Kvx({"--answer", "cancel", "call", "LoadCfgINI"});
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);  // LoadCfgINI's False is its failure
   EXPECT_EQ(r.out, "LoadCfgINI -> False\n");
   EXPECT_EQ(r.err, "[msgbox 64 \"KVX\"] 系统目录下没有正确的服务器配置文件,请检查后重试！\n");
 }
@@ -224,9 +235,12 @@ TEST_F(KvxTest, JsonOutputHasOneObjectPerCall) {
   for (std::string line; std::getline(lines, line);) calls.push_back(nlohmann::json::parse(line));
   ASSERT_EQ(calls.size(), 6u);
   for (const auto& c : calls) {
-    EXPECT_EQ(c.size(), 5u) << c.dump();
-    for (const char* key : {"member", "result", "changed", "error", "msgboxes"}) EXPECT_TRUE(c.contains(key)) << key;
+    EXPECT_EQ(c.size(), 6u) << c.dump();
+    for (const char* key : {"member", "ok", "result", "changed", "error", "msgboxes"}) EXPECT_TRUE(c.contains(key)) << key;
   }
+  // "ok": false for a failure result, a failed call, and the configuration's box.
+  const bool ok[] = {false, true, false, true, false, true};
+  for (size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i]["ok"], ok[i]) << calls[i].dump();
   // An OK-only box can only be answered OK, whatever --answer asked for.
   EXPECT_EQ(calls[0]["result"], false);
   EXPECT_EQ(calls[0]["msgboxes"],
@@ -264,61 +278,235 @@ TEST_F(KvxTest, ExitStatusesAndErrorLines) {
 }
 
 // Help and version on standard output with exit 0; an error is one line on
-// standard error, followed by the usage only when kvx's own command line is
-// wrong.
+// standard error, followed by a line pointing at the usage only when kvx's own
+// command line is wrong (at the command's usage once the command is known).
 TEST_F(KvxTest, HelpVersionAndErrorForms) {
-  const std::string usage =
-      "usage: kvx [--windir DIR] [--now \"YYYY-MM-DD HH:MM:SS\"] [--answer ok|cancel] [--timeout S] [--json] "
-      "COMMAND";
+  const std::string usage = "usage: kvx [OPTION...] COMMAND [ARG...]";
   const std::string version = std::string("kvx ") + PROJECT_VERSION_TEXT + " (" + PROJECT_PRODUCT_NAME + ")";
+  const std::string members = "members of the service object (VORE.WSTD), in interface order; [optional] arguments "
+                              "may be left off.";
   const struct {
     std::vector<std::string> args;
     int status;
-    std::string first_out, first_err;
-    bool usage_follows;
+    std::string first_out, first_err, hint;
   } cases[] = {
-      {{"--help"}, 0, usage, "", false},
-      {{"-h"}, 0, usage, "", false},
-      {{"help"}, 0, usage, "", false},
-      {{"help", "call"}, 0, "members of the service object (VORE.WSTD), in interface order; [optional] arguments "
-                            "may be left off:", "", false},
-      {{"--version"}, 0, version, "", false},
-      {{"version"}, 0, version, "", false},
-      {{}, 2, "", "kvx: no command", true},
-      {{"frobnicate"}, 2, "", "kvx: unknown command frobnicate", true},
-      {{"--bogus", "run"}, 2, "", "kvx: unknown option --bogus", true},
-      {{"--timeout", "0", "sql", "select 1"}, 2, "", "kvx: --timeout takes whole seconds from 1 to 9999, not \"0\"", true},
-      {{"--timeout", "5s", "sql", "select 1"}, 2, "", "kvx: --timeout takes whole seconds from 1 to 9999, not \"5s\"",
-       true},
-      {{"help", "sql"}, 2, "", "kvx: help knows only the topic call", true},
+      {{"--help"}, 0, usage, "", ""},
+      {{"-h"}, 0, usage, "", ""},
+      {{"help"}, 0, usage, "", ""},
+      {{"help", "call"}, 0, members, "", ""},
+      {{"--version"}, 0, version, "", ""},
+      {{"version"}, 0, version, "", ""},
+      {{"db", "init", "--version"}, 0, version, "", ""},
+      {{}, 2, "", "kvx: no command", "try 'kvx --help'"},
+      {{"frobnicate"}, 2, "", "kvx: unknown command frobnicate", "try 'kvx --help'"},
+      {{"--bogus", "run"}, 2, "", "kvx: unknown option --bogus", "try 'kvx --help'"},
+      {{"db"}, 2, "", "kvx: db needs one of: init, check, schema", "try 'kvx db --help'"},
+      {{"db", "frob"}, 2, "", "kvx: unknown db command frob", "try 'kvx db --help'"},
+      {{"--timeout", "0", "sql", "select 1"}, 2, "", "kvx: --timeout takes whole seconds from 1 to 9999, not \"0\"",
+       "try 'kvx sql --help'"},
+      {{"sql", "select 1", "--timeout=5s"}, 2, "", "kvx: --timeout takes whole seconds from 1 to 9999, not \"5s\"",
+       "try 'kvx sql --help'"},
+      {{"sql"}, 2, "", "kvx: sql needs STATEMENT", "try 'kvx sql --help'"},
+      {{"version", "now"}, 2, "", "kvx: version takes no arguments, not now", "try 'kvx version --help'"},
+      {{"run", "a", "b"}, 2, "", "kvx: run takes at most 1 argument: [FILE]", "try 'kvx run --help'"},
+      {{"help", "frob"}, 2, "", "kvx: help knows no topic frob (a command, or call for the members)",
+       "try 'kvx help --help'"},
       {{"call", "GetVPI", "a", "1"}, 2, "",
-       "kvx: unknown member GetVPI (did you mean GetVIP?); kvx help call lists every member", false},
+       "kvx: unknown member GetVPI (did you mean GetVIP?); kvx help call lists every member", ""},
       {{"call", "loadcfgin"}, 2, "",
-       "kvx: unknown member loadcfgin (did you mean LoadCfgINI?); kvx help call lists every member", false},
-      {{"call", "Frobnicate"}, 2, "", "kvx: unknown member Frobnicate; kvx help call lists every member", false},
-      {{"call", "GetLong", "x"}, 2, "", "kvx: GetLong argument X: \"x\" is not a number", false},
-      {{"run", "/no/such/script"}, 2, "", "kvx: cannot read the script /no/such/script", false},
+       "kvx: unknown member loadcfgin (did you mean LoadCfgINI?); kvx help call lists every member", ""},
+      {{"call", "Frobnicate"}, 2, "", "kvx: unknown member Frobnicate; kvx help call lists every member", ""},
+      {{"call", "GetLong", "x"}, 2, "", "kvx: GetLong argument X: \"x\" is not a number", ""},
+      {{"run", "/no/such/script"}, 2, "", "kvx: cannot read the script /no/such/script", ""},
   };
   for (const auto& c : cases) {
     const KvxRun r = Kvx(c.args);
     const std::string line = c.args.empty() ? "kvx" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
     EXPECT_EQ(r.status, c.status) << line;
     EXPECT_EQ(r.out.substr(0, r.out.find('\n')), c.first_out) << line;
-    EXPECT_EQ(r.err.substr(0, r.err.find('\n')), c.first_err) << line;
-    EXPECT_EQ(r.err.find("usage:") != std::string::npos, c.usage_follows) << line << ": " << r.err;
+    const std::string expected_err = c.first_err.empty() ? "" : c.first_err + "\n" + (c.hint.empty() ? "" : c.hint + "\n");
+    EXPECT_EQ(r.err, expected_err) << line;
   }
 
-  // The usage names every command; the member list every member with its parameters.
+  // The usage names every command; the member list every member with its
+  // parameters, and under a method its failure path.
   const std::string help = Kvx({"--help"}).out;
   for (const char* command : {"config write", "config read", "call MEMBER", "run [FILE]", "db init", "db check",
-                              "db schema", "sql STATEMENT", "help [call]", "version", "/etc"})
+                              "db schema", "sql STATEMENT", "help [COMMAND | call]", "version", "/etc", "--yes",
+                              "--answer ok|cancel", "exit status"})
     EXPECT_NE(help.find(command), std::string::npos) << command;
-  const std::string members = Kvx({"help", "call"}).out;
-  size_t lines = 0;
-  for (char ch : members) lines += ch == '\n';
-  EXPECT_EQ(lines, order_service::Members().size() + 1);
-  EXPECT_NE(members.find("\n  GetVIP "), std::string::npos) << members;
-  EXPECT_NE(members.find("\n  CFG_SQLsvr  (property, String"), std::string::npos) << members;
+  const std::string list = Kvx({"help", "call"}).out;
+  for (const order_service::MemberSpec& m : order_service::Members())
+    EXPECT_NE(list.find("\n  " + common::ToUtf8(m.name) + " "), std::string::npos) << common::ToUtf8(m.name);
+  EXPECT_NE(list.find("\n  GetLong X:Double -> Long\n  UsePaper "), std::string::npos) << list;
+  EXPECT_NE(list.find("\n  CFG_SQLsvr  (property, String"), std::string::npos) << list;
+  EXPECT_NE(list.find("-> String\n      failure: \"数据网络配置文件错误\", \"ERR\", \"该用户名已经被登记过！\", "
+                      "\"没有注册该用户[...\", \"提交订单数据失败！ 请确认填写正确。 [...\"\n"),
+            std::string::npos)
+      << list;
+  EXPECT_NE(list.find("\n      cannot tell: 0 is also the cost of a paper the ledger holds no stock of\n"),
+            std::string::npos)
+      << list;
+}
+
+// Every command's usage, by kvx COMMAND --help (or -h, anywhere) and by kvx
+// help COMMAND, on standard output with exit 0, whatever else the line holds.
+TEST_F(KvxTest, EveryCommandHasItsOwnHelp) {
+  for (const CommandSpec& c : Commands()) {
+    std::vector<std::string> words;
+    std::istringstream name(c.name);
+    for (std::string w; name >> w;) words.push_back(w);
+    const std::string expected = std::string("usage: kvx ") + c.name;
+    std::vector<std::vector<std::string>> forms = {words, words, {"help"}};
+    forms[0].push_back("--help");
+    forms[1].insert(forms[1].end(), {"no-such-operand", "-h"});
+    forms[2].insert(forms[2].end(), words.begin(), words.end());
+    if (words == std::vector<std::string>{"call"}) forms.pop_back();  // help call lists the members
+    for (const auto& args : forms) {
+      const KvxRun r = Kvx(args);
+      EXPECT_EQ(r.status, 0) << c.name << ": " << r.err;
+      EXPECT_EQ(r.out.rfind(expected, 0), 0u) << c.name << ":\n" << r.out;
+      EXPECT_EQ(r.err, "") << c.name;
+      for (const OptionSpec& o : c.options) EXPECT_NE(r.out.find(o.help), std::string::npos) << o.name;
+    }
+  }
+  EXPECT_EQ(Kvx({"db", "--help"}).out.rfind("usage: kvx db COMMAND", 0), 0u);
+}
+
+// --name VALUE and --name=VALUE alike; global options before or after the
+// command; "--" ends the options; one-dash words (-1, -) stay arguments.
+TEST_F(KvxTest, OptionFormsOfTheGnuTools) {
+  const std::string d = Dir();
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out, err;
+  } cases[] = {
+      {{"--windir", d, "call", "GetKWD", "x-y", "2"}, 0, "GetKWD -> y\n", ""},
+      {{"--windir=" + d, "call", "GetKWD", "x-y", "2"}, 0, "GetKWD -> y\n", ""},
+      {{"call", "GetKWD", "x-y", "2", "--windir", d}, 0, "GetKWD -> y\n", ""},
+      {{"call", "--json", "GetKWD", "x-y", "2"}, 0,
+       "{\"member\":\"GetKWD\",\"ok\":true,\"result\":\"y\",\"changed\":{},\"error\":null,\"msgboxes\":[]}\n", ""},
+      {{"call", "GetKWD", "a-b-c", "-1"}, 0, "GetKWD -> \n", ""},
+      {{"call", "GetKWD", "a/b", "2", "/"}, 0, "GetKWD -> b\n", ""},
+      {{"call", "GetKWD", "--", "--x", "3"}, 0, "GetKWD -> x\n", ""},
+      {{"call", "GetKWD", "a-b", "2", "--", "--json"}, 0, "GetKWD -> a-b\n", ""},  // "--json" the separator
+      {{"--json=yes", "call", "GetKWD", "a", "1"}, 2, "", "kvx: --json takes no value\ntry 'kvx --help'\n"},
+      {{"call", "GetKWD", "a", "1", "--windir"}, 2, "", "kvx: --windir needs a value (DIR)\ntry 'kvx call --help'\n"},
+      {{"call", "GetKWD", "a", "1", "--verbose"}, 2, "", "kvx: call: unknown option --verbose\ntry 'kvx call --help'\n"},
+      {{"--answer=maybe", "run"}, 2, "", "kvx: --answer must be ok or cancel, not \"maybe\"\ntry 'kvx run --help'\n"},
+      {{"--yes", "--answer", "cancel", "run"}, 2, "",
+       "kvx: --yes and --answer cancel ask for different answers\ntry 'kvx run --help'\n"},
+  };
+  for (const auto& c : cases) {
+    const KvxRun r = KvxAsGiven(c.args);
+    std::string line;
+    for (const std::string& a : c.args) line += a + " ";
+    EXPECT_EQ(r.status, c.status) << line;
+    EXPECT_EQ(r.out, c.out) << line;
+    EXPECT_EQ(r.err, c.err) << line;
+  }
+
+  // A command's own options take both forms too; the file reads back the same.
+  ASSERT_EQ(KvxAsGiven({"config", "write", "--server=s1", "--user", "u", "--password=a=b", "--database=d",
+                        "--orders", "o", "--customers=c", "--windir=" + d})
+                .status,
+            0);
+  EXPECT_NE(Kvx({"config", "read", "--show-password"}).out.find("server=s1\nuser=u\npassword=a=b\ndatabase=d\n"),
+            std::string::npos);
+}
+
+// An OK-and-Cancel box is asked on the terminal, answered Cancel without
+// one (or at an empty line or the end of input), or answered as --answer
+// said; a box with OK alone asks nothing.
+TEST(ConsoleHostBoxes, AnswersAsToldAskedOrCancel) {
+  using order_service::BoxAnswer;
+  using order_service::kIdCancel;
+  using order_service::kIdOk;
+  const struct {
+    BoxAnswer answer;
+    std::optional<std::string> typed;  // none: no terminal
+    int flags;
+    int button;
+    std::string shown;  // what follows the box's line on standard error
+  } cases[] = {
+      {BoxAnswer::kAsk, std::nullopt, 1, kIdCancel, "  answered Cancel: no terminal to ask (--answer ok or --yes answers OK)\n"},
+      {BoxAnswer::kAsk, "o\n", 1, kIdOk, "  OK or Cancel? [o/C] "},
+      {BoxAnswer::kAsk, " YES\r\n", 1, kIdOk, "  OK or Cancel? [o/C] "},
+      {BoxAnswer::kAsk, "\n", 1, kIdCancel, "  OK or Cancel? [o/C] "},
+      {BoxAnswer::kAsk, "maybe\nc\n", 1, kIdCancel, "  OK or Cancel? [o/C]   OK or Cancel? [o/C] "},
+      {BoxAnswer::kAsk, "", 1, kIdCancel, "  OK or Cancel? [o/C] \n"},
+      {BoxAnswer::kAsk, "o\n", 1 | 48, kIdOk, "  OK or Cancel? [o/C] "},
+      {BoxAnswer::kOk, std::nullopt, 1, kIdOk, ""},
+      {BoxAnswer::kCancel, "o\n", 1, kIdCancel, ""},
+      {BoxAnswer::kAsk, std::nullopt, 64, kIdOk, ""},
+      {BoxAnswer::kCancel, std::nullopt, 16, kIdOk, ""},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream err;
+    std::istringstream typed(c.typed.value_or(""));
+    order_service::ConsoleHostOptions options;
+    options.answer = c.answer;
+    order_service::ConsoleHost host(options, err, c.typed ? &typed : nullptr);
+    const std::string what = std::to_string(c.flags) + " " + c.typed.value_or("<no terminal>");
+    EXPECT_EQ(host.ShowMessageBox(u"继续？", c.flags, u"KVX"), c.button) << what;
+    EXPECT_EQ(err.str(), "[msgbox " + std::to_string(c.flags) + " \"KVX\"] 继续？\n" + c.shown) << what;
+    const auto boxes = host.TakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].button, c.button) << what;
+  }
+}
+
+// config write refuses, on one line and before writing anything, settings
+// the service cannot work with.
+TEST_F(KvxTest, ConfigWriteRefusesSettingsThatCannotWork) {
+  const std::vector<std::string> good = {"config", "write", "--server", "srv", "--user", "", "--password", "",
+                                         "--database", "d", "--orders", "o", "--customers", "c"};
+  const std::pair<std::string, std::string> cases[] = {
+      {"--server", "kvx: config write: --server is empty: the service has no server to connect to"},
+      {"--database", "kvx: config write: --database is empty: the service needs a database name"},
+      {"--orders", "kvx: config write: --orders is empty: the service needs the order table's name"},
+      {"--customers", "kvx: config write: --customers is empty: the service needs the customer table's name"},
+  };
+  for (const auto& [option, message] : cases) {
+    std::vector<std::string> args = good;
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+      if (args[i] == option) args[i + 1] = "";
+    const KvxRun r = Kvx(args);
+    EXPECT_EQ(r.status, 2) << option;
+    EXPECT_EQ(r.err, message + "\ntry 'kvx config write --help'\n") << option;
+    EXPECT_EQ(Kvx({"config", "read"}).status, 1) << option << " wrote a file";
+  }
+  // An empty user and password are SQL Server's to refuse (or a trusted ODBC string's to ignore).
+  EXPECT_EQ(Kvx(good).status, 0);
+
+  // A second configuration names the one it replaced; the same one again does not.
+  std::vector<std::string> other = good;
+  other[3] = "srv2";
+  EXPECT_EQ(Kvx(other).out, "wrote " + order_service::NativePath(order_service::ConfigFilePath(dir.windows_directory)) +
+                                " (it replaced the configuration for server srv, database d)\n");
+  EXPECT_EQ(Kvx(other).out.find("replaced"), std::string::npos);
+
+#ifdef _WIN32
+  // kvx.exe has no embedded engine: a sqlite: server could never be opened.
+  std::vector<std::string> sqlite = good;
+  sqlite[3] = "sqlite:C:\\data\\works.db";
+  const KvxRun refused = Kvx(sqlite);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err.rfind("kvx: config write: kvx.exe has no embedded SQLite engine", 0), 0u) << refused.err;
+  EXPECT_NE(Kvx({"config", "read"}).out.find("server=srv2\n"), std::string::npos);
+#else
+  // A relative sqlite: path is written absolute, against the folder kvx runs in.
+  std::vector<std::string> sqlite = good;
+  sqlite[3] = "SQLite:data/../works.db";
+  const KvxRun written = Kvx(sqlite);
+  const std::string absolute = "SQLite:" + (std::filesystem::current_path() / "works.db").string();
+  EXPECT_EQ(written.status, 0) << written.err;
+  EXPECT_EQ(written.out.substr(0, written.out.find('\n')), "the sqlite: path is made absolute: " + absolute);
+  EXPECT_NE(Kvx({"config", "read"}).out.find("server=" + absolute + "\n"), std::string::npos);
+  sqlite[3] = "sqlite:";
+  EXPECT_EQ(Kvx(sqlite).err, "kvx: config write: --server sqlite: names no database file\ntry 'kvx config write --help'\n");
+#endif
 }
 
 // A script error names the script file and line, on one line.

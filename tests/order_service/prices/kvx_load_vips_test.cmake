@@ -20,8 +20,8 @@ kvx(config write --server sqlite:${WORK}/demo.db --user u --password p --databas
 kvx(db init --demo)
 kvx(--json call LoadVIPs "(旧,1)")
 expect("the levels into 1..n"
-  "{\"member\":\"LoadVIPs\",\"result\":null,\"changed\":{\"RE\":{\"lbound\":0,\"ubound\":3,\"items\":[null,\"代理价\",\"同行价\",\"零售价\"]}},\"error\":null,\"msgboxes\":[]}\n")
+  "{\"member\":\"LoadVIPs\",\"ok\":true,\"result\":null,\"changed\":{\"RE\":{\"lbound\":0,\"ubound\":3,\"items\":[null,\"代理价\",\"同行价\",\"零售价\"]}},\"error\":null,\"msgboxes\":[]}\n")
 kvx(sql "delete from 客户_Price")
 kvx(--json call LoadVIPs "(旧,1)")
 expect("an empty level table leaves the array alone"
-  "{\"member\":\"LoadVIPs\",\"result\":null,\"changed\":{},\"error\":null,\"msgboxes\":[]}\n")
+  "{\"member\":\"LoadVIPs\",\"ok\":true,\"result\":null,\"changed\":{},\"error\":null,\"msgboxes\":[]}\n")

@@ -1,13 +1,15 @@
 # Runs the kvx program on a fresh SQLite file: db init --demo, kvx sql reading
-# the demo back, refusal of a second init, --force, a failing statement, an
-# unclosed literal, db check, db schema's usage errors, and a removed database
-# file.
+# the demo back, refusal of a second init, --force refused without the count
+# of the rows it deletes and with a wrong one, replacing with the right one, a
+# failing statement, an unclosed literal, db check, db schema's usage errors,
+# and a removed database file.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
+# No terminal: kvx asks nothing and confirms nothing.
 function(kvx expected_rc)
   execute_process(COMMAND ${KVX} --windir ${WORK} ${ARGN}
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+                  INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL expected_rc)
     message(FATAL_ERROR "kvx ${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}\n${err}")
   endif()
@@ -30,8 +32,26 @@ if(NOT err MATCHES "exist.*客户资料")
   message(FATAL_ERROR "a second init did not name the existing tables: ${err}")
 endif()
 
-kvx(0 sql "delete from 订单记录")
-kvx(0 db init --demo --force)
+# --force deletes no row whose count was not confirmed.
+kvx(0 sql "delete from 订单记录 where ID > 1")
+kvx(1 db init --demo --force)
+if(NOT err MATCHES "would delete ([0-9]+) rows \\([^)]*订单记录 1[,)].*nothing was changed. --delete-rows ([0-9]+) confirms")
+  message(FATAL_ERROR "--force without a count did not name the rows it would delete: ${err}")
+endif()
+set(rows ${CMAKE_MATCH_1})
+math(EXPR wrong "${rows} - 1")
+kvx(1 db init --demo --force --delete-rows ${wrong})
+if(NOT err MATCHES "hold ${rows} rows .*not the ${wrong} confirmed; nothing was changed")
+  message(FATAL_ERROR "a wrong count was not refused: ${err}")
+endif()
+kvx(0 sql "Select count(*) as n from 订单记录")
+if(NOT out STREQUAL "n\n1\n")
+  message(FATAL_ERROR "a refused --force changed the orders: ${out}")
+endif()
+kvx(0 db init --demo --force --delete-rows=${rows})
+if(NOT out MATCHES "^replaced 17 tables, deleting ${rows} rows \\(.*订单记录 1.*\\)\ncreated 17 tables with the demo data\n$")
+  message(FATAL_ERROR "--force with the count did not say what it replaced: ${out}")
+endif()
 kvx(0 sql "Select count(*) as n from 订单记录")
 if(NOT out STREQUAL "n\n3\n")
   message(FATAL_ERROR "--force did not rebuild the demo orders: ${out}")

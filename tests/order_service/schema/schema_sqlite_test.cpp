@@ -1,7 +1,8 @@
 // The service's tables created on a fresh SQLite file through the database
 // layer: the service's own statements find the demo rows, existing tables are
-// refused unless replaced, a failed creation leaves nothing behind, and the
-// lookups are served by indexes.
+// refused unless replaced and their rows deleted only with their count
+// confirmed, a failed creation leaves nothing behind, and the lookups are
+// served by indexes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,7 +23,6 @@ using common::Text;
 
 const TableNames kNames{u"客户资料", u"订单记录"};
 const SetupOptions kWithDemo{/*demo=*/true, /*force=*/false};
-const SetupOptions kReplaceWithDemo{/*demo=*/true, /*force=*/true};
 
 class SchemaSqliteTest : public ::testing::Test {
  protected:
@@ -127,8 +127,42 @@ TEST_F(SchemaSqliteTest, ExistingTablesAreRefusedUnlessForced) {
     EXPECT_EQ(e.tables().size(), ServiceTables(kNames).size());
   }
   EXPECT_EQ(First("Select count(*) from 客户资料"), "5");  // untouched
-  CreateServiceTables(cn_, Dialect::kSqlite, kNames, kReplaceWithDemo);
-  EXPECT_EQ(First("Select count(*) from 客户资料"), "7");
+}
+
+// --force deletes rows only when their number was confirmed: a missing or
+// wrong count refuses and leaves every row; the exact count replaces the
+// tables and reports what they held.
+TEST_F(SchemaSqliteTest, ReplacingDeletesOnlyTheConfirmedNumberOfRows) {
+  CreateServiceTables(cn_, Dialect::kSqlite, kNames, kWithDemo);
+  cn_.Execute(u"delete from 订单记录 where ID > 1");  // one order left
+  const std::vector<TableRows> held = CountRows(cn_, Dialect::kSqlite, ExistingServiceTables(cn_, Dialect::kSqlite, kNames));
+  const uint64_t total = TotalRows(held);
+  ASSERT_GT(total, 1u);
+  for (const uint64_t confirmed : {uint64_t{0}, total - 1, total + 1}) {
+    try {
+      CreateServiceTables(cn_, Dialect::kSqlite, kNames, {true, true, confirmed});
+      ADD_FAILURE() << "replaced with " << confirmed << " rows confirmed";
+    } catch (const RowsNotConfirmedError& e) {
+      EXPECT_EQ(e.total(), total);
+      EXPECT_EQ(e.confirmed(), confirmed);
+      ASSERT_EQ(e.counts().size(), ServiceTables(kNames).size());
+      EXPECT_EQ(common::ToUtf8(e.counts()[1].table), "订单记录");
+      EXPECT_EQ(e.counts()[1].rows, 1u);
+    }
+    EXPECT_EQ(First("Select count(*) from 订单记录"), "1") << confirmed;
+    EXPECT_EQ(TotalRows(CountRows(cn_, Dialect::kSqlite, ExistingServiceTables(cn_, Dialect::kSqlite, kNames))), total);
+  }
+  const SetupResult replaced = CreateServiceTables(cn_, Dialect::kSqlite, kNames, {true, true, total});
+  EXPECT_EQ(TotalRows(replaced.replaced), total);
+  EXPECT_EQ(replaced.created, ServiceTables(kNames).size());
+  EXPECT_EQ(First("Select count(*) from 订单记录"), "3");  // the demo's orders again
+
+  // Tables without rows are replaced with nothing to confirm.
+  for (const TableRows& t : CountRows(cn_, Dialect::kSqlite, ExistingServiceTables(cn_, Dialect::kSqlite, kNames)))
+    cn_.Execute(u"delete from " + QuoteName(Dialect::kSqlite, t.table));
+  const SetupResult empty = CreateServiceTables(cn_, Dialect::kSqlite, kNames, {false, true, 0});
+  EXPECT_EQ(empty.replaced.size(), ServiceTables(kNames).size());
+  EXPECT_EQ(TotalRows(empty.replaced), 0u);
 }
 
 TEST_F(SchemaSqliteTest, FailedCreationLeavesNoTableBehind) {
