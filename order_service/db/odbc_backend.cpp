@@ -1,5 +1,7 @@
-// ODBC through the wide-character API: one environment and connection per
-// backend, statements run directly, every row fetched at once.
+// ODBC through the wide-character API: one environment for the process with
+// the driver manager's connection pooling, a connection per backend checked
+// and set up when it is taken, statements run directly, every row fetched at
+// once, and a read that lost its link run once more on a new connection.
 #include "order_service/db/odbc_backend.h"
 
 #ifdef _WIN32
@@ -13,12 +15,15 @@
 #include <locale.h>
 #endif
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "common/numbers.h"
 #include "order_service/db/connection_failure.h"
 #include "order_service/db/database_error.h"
+#include "order_service/db/session_retry.h"
 #include "order_service/db/tsql_rewrite.h"
 
 namespace order_service::db {
@@ -30,9 +35,15 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the wide ODBC API must use 
 
 SQLWCHAR* Wide(const Text& s) { return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())); }
 
-// Every diagnostic record of a handle, joined, as the description of the failure.
-Text Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
-  Text out;
+// What the driver said about a failure: every diagnostic record joined, and
+// whether one of them reports a lost link to the server.
+struct Diagnosis {
+  Text text;
+  bool link_failure = false;
+};
+
+Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
+  Diagnosis out;
   for (SQLSMALLINT rec = 1;; ++rec) {
     SQLWCHAR state[6] = {};
     SQLINTEGER native = 0;
@@ -46,14 +57,28 @@ Text Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
                           static_cast<SQLSMALLINT>(message.size()), &length);
     }
     if (!SQL_SUCCEEDED(rc)) break;
-    if (!out.empty()) out += u"; ";
-    out.append(reinterpret_cast<const char16_t*>(message.data()), static_cast<size_t>(length));
+    if (IsLinkFailureState(reinterpret_cast<const char16_t*>(state))) out.link_failure = true;
+    if (!out.text.empty()) out.text += u"; ";
+    out.text.append(reinterpret_cast<const char16_t*>(message.data()), static_cast<size_t>(length));
   }
-  return out.empty() ? Text(u"The ODBC call failed without a diagnostic.") : out;
+  if (out.text.empty()) out.text = u"The ODBC call failed without a diagnostic.";
+  return out;
 }
 
+Text Diagnostics(SQLSMALLINT type, SQLHANDLE handle) { return Diagnose(type, handle).text; }
+
+// A failure of the driver, telling whether the link to the server was lost.
+class OdbcFailure : public DatabaseError {
+ public:
+  explicit OdbcFailure(const Diagnosis& d) : DatabaseError(d.text), link_failure_(d.link_failure) {}
+  bool link_failure() const { return link_failure_; }
+
+ private:
+  bool link_failure_;
+};
+
 void CheckHandle(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle) {
-  if (!SQL_SUCCEEDED(rc)) throw DatabaseError(Diagnostics(type, handle));
+  if (!SQL_SUCCEEDED(rc)) throw OdbcFailure(Diagnose(type, handle));
 }
 
 Text Timestamp(const SQL_TIMESTAMP_STRUCT& t) {
@@ -108,50 +133,277 @@ class Statement {
   SQLHSTMT h_ = SQL_NULL_HSTMT;
 };
 
-class OdbcBackend : public Backend {
+// The process's one environment. Pooling is asked for before it is made, as
+// the driver manager requires of the process-level attribute (set "before the
+// application allocates the shared environment", with a null handle): one
+// pool per driver, a pooled connection handed out only for exactly the same
+// connection string and attributes (strict match). The Windows driver manager
+// keeps an idle connection 60 seconds by default; unixODBC pools only what
+// odbcinst.ini enables ("Pooling = Yes" under [ODBC], CPTimeout per driver),
+// and ignores the attribute. The environment lives as long as the process,
+// like the pool it shares.
+SQLHENV SharedEnvironment() {
+  static std::mutex mutex;
+  static SQLHENV env = SQL_NULL_HENV;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (env != SQL_NULL_HENV) return env;
+  SQLSetEnvAttr(SQL_NULL_HENV, SQL_ATTR_CONNECTION_POOLING, reinterpret_cast<SQLPOINTER>(SQL_CP_ONE_PER_DRIVER),
+                SQL_IS_UINTEGER);
+  SQLHENV made = SQL_NULL_HENV;
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &made)))
+    throw DatabaseError(u"The ODBC driver manager cannot allocate an environment.");
+  if (!SQL_SUCCEEDED(SQLSetEnvAttr(made, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0))) {
+    const Text failure = Diagnostics(SQL_HANDLE_ENV, made);
+    SQLFreeHandle(SQL_HANDLE_ENV, made);
+    throw DatabaseError(failure);
+  }
+  SQLSetEnvAttr(made, SQL_ATTR_CP_MATCH, reinterpret_cast<SQLPOINTER>(SQL_CP_STRICT_MATCH), SQL_IS_UINTEGER);
+  env = made;
+  return env;
+}
+
+// What this process learned about the pooled sessions of one connection string.
+struct PoolKnowledge {
+  // Sessions of earlier generations hold a database file that was replaced
+  // since; a later generation's string differs, so the pool never hands them out.
+  unsigned generation = 0;
+  // The SQLite session can tell whether its file was replaced (the kvx_tsql
+  // extension is loaded).
+  bool file_check = true;
+  // The isolation level of a session as the driver makes it (0: none seen yet).
+  SQLINTEGER isolation = 0;
+};
+
+class PoolRegistry {
  public:
-  explicit OdbcBackend(const ConnectionLimits& limits) : limits_(limits) {}
-  ~OdbcBackend() override {
-    if (dbc_ != SQL_NULL_HDBC) {
-      if (connected_) {
-        if (in_transaction_) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
-        SQLDisconnect(dbc_);
-      }
-      SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
-    }
-    if (env_ != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, env_);
+  static PoolRegistry& Instance() {
+    static PoolRegistry* registry = new PoolRegistry;  // outlives every connection
+    return *registry;
+  }
+  PoolKnowledge Get(const Text& cs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = known_.find(cs);
+    return it == known_.end() ? PoolKnowledge{} : it->second;
+  }
+  template <typename Change>
+  void Update(const Text& cs, Change change) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    change(known_[cs]);
   }
 
-  void Connect(const Text& connection_string) {
+ private:
+  std::mutex mutex_;
+  std::map<Text, PoolKnowledge> known_;
+};
+
+// The SQLite driver ignores keys it does not know; this one only makes the
+// pool tell a new generation's sessions from those holding a replaced file.
+constexpr char16_t kGenerationKey[] = u"KvxPoolGeneration";
+// The checks of an SQLite session: a text that must come back unchanged and,
+// from the kvx_tsql extension, 1 when the session's database file was
+// renamed, moved or deleted since the session opened it.
+constexpr char16_t kProbeText[] = u"核对";
+constexpr char16_t kFileReplacedFunction[] = u"kvx_database_moved()";
+
+class OdbcBackend : public Backend {
+ public:
+  OdbcBackend(Text connection_string, const ConnectionLimits& limits)
+      : connection_string_(std::move(connection_string)), limits_(limits) {}
+  ~OdbcBackend() override { Release(); }
+
+  // Takes a connection for the string - the driver manager's pooled one when
+  // it keeps one - and sets it up. A session that cannot be used is given
+  // back for another: a dead one or one of a replaced file for a new one,
+  // and a new one that garbles text for itself taken from the pool again.
+  void Open() {
     Utf8CharacterType utf8;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_)))
-      throw DatabaseError(u"The ODBC driver manager cannot allocate an environment.");
-    CheckHandle(SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
-          SQL_HANDLE_ENV, env_);
-    CheckHandle(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_), SQL_HANDLE_ENV, env_);
-    // The login timeout bounds the whole attempt. Statements are bounded only
-    // by the query timeout, so a long statement of the service is not cut off.
-    SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
-                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
-    Text cs = connection_string;
-    SQLWCHAR out[1024];
-    SQLSMALLINT out_length = 0;
-    SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, Wide(cs), SQL_NTS, out, 1024, &out_length, SQL_DRIVER_NOPROMPT);
-    if (!SQL_SUCCEEDED(rc))
-      throw DatabaseError(DescribeConnectionFailure(connection_string, Diagnostics(SQL_HANDLE_DBC, dbc_)));
-    connected_ = true;
-    // The SQLite driver hands statements to SQLite's parser as they are.
-    SQLWCHAR dbms[64] = {};
-    SQLSMALLINT dbms_length = 0;
-    if (SQL_SUCCEEDED(SQLGetInfoW(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &dbms_length))) {
-      Text name(reinterpret_cast<const char16_t*>(dbms));
-      adapt_for_sqlite_ = name.rfind(u"SQLite", 0) == 0;
+    constexpr int kAttempts = 3;
+    for (int attempt = 0;; ++attempt) {
+      const bool last = attempt == kAttempts - 1;
+      Connect();
+      try {
+        if (SetUpSession(last)) return;
+      } catch (const OdbcFailure& e) {
+        if (last || !e.link_failure()) throw;
+      }
+      Release();
     }
   }
 
   ResultRows Run(const Text& sql) override {
     Utf8CharacterType utf8;
-    Text text = adapt_for_sqlite_ ? AdaptForSqlite(sql) : sql;
+    const SessionHistory before = history_;
+    try {
+      return RunOnce(sql);
+    } catch (const OdbcFailure& e) {
+      if (!MayRunAgainOnNewSession(before, sql, e.link_failure())) throw;
+    }
+    // The link was lost before anything could have been written: once more,
+    // on a new connection (the driver reports the old one dead, so the
+    // driver manager does not hand it out again).
+    Reconnect(before.in_transaction);
+    return RunOnce(sql);
+  }
+
+  void BeginWriteTransaction() override {
+    Utf8CharacterType utf8;
+    if (history_.in_transaction) throw DatabaseError(u"A transaction is already open on this connection.");
+    try {
+      StartTransaction();
+    } catch (const OdbcFailure& e) {
+      if (!e.link_failure() || history_.write_sent) throw;
+      Reconnect(false);
+      StartTransaction();
+    }
+  }
+
+  void Commit() override { EndTransaction(SQL_COMMIT); }
+  void Rollback() override {
+    if (history_.in_transaction) EndTransaction(SQL_ROLLBACK);
+  }
+  bool InTransaction() const override { return history_.in_transaction; }
+
+ private:
+  // The string the driver manager sees: the service's, marked with the
+  // generation of its sessions once one held a replaced file.
+  Text PooledString() const {
+    if (generation_ == 0) return connection_string_;
+    Text cs = connection_string_;
+    if (!cs.empty() && cs.back() != u';') cs += u';';
+    return cs + kGenerationKey + u"=" + common::FromUtf8(std::to_string(generation_));
+  }
+
+  void Connect() {
+    const PoolKnowledge known = PoolRegistry::Instance().Get(connection_string_);
+    generation_ = known.generation;
+    CheckHandle(SQLAllocHandle(SQL_HANDLE_DBC, SharedEnvironment(), &dbc_), SQL_HANDLE_ENV, SharedEnvironment());
+    // The login timeout bounds the whole attempt. Statements are bounded only
+    // by the query timeout, so a long statement of the service is not cut off.
+    SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
+    Text cs = PooledString();
+    SQLWCHAR out[1024];
+    SQLSMALLINT out_length = 0;
+    SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, Wide(cs), SQL_NTS, out, 1024, &out_length, SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) {
+      const Text failure = DescribeConnectionFailure(connection_string_, Diagnostics(SQL_HANDLE_DBC, dbc_));
+      Release();
+      throw DatabaseError(failure);
+    }
+    connected_ = true;
+    history_ = {};
+  }
+
+  // Session set-up on checkout. A pooled connection keeps whatever its last
+  // user left, and a new one has nothing set, so everything the service's
+  // statements rely on is made true here, on every checkout: the checks that
+  // it may be used, autocommit with no transaction open, the isolation level
+  // a new session has, and the SET options the service sends. Returns false
+  // for a session to give back for another (not on the last attempt).
+  bool SetUpSession(bool last_attempt) {
+    // Drivers answer from the last known state of the link, without a round
+    // trip (SQL_ATTR_CONNECTION_DEAD); the driver managers ask it too before
+    // they hand out a pooled connection.
+    if (!last_attempt && IsDead()) return false;
+    // The SQLite driver hands statements to SQLite's parser as they are.
+    SQLWCHAR dbms[64] = {};
+    SQLSMALLINT dbms_length = 0;
+    adapt_for_sqlite_ = false;
+    if (SQL_SUCCEEDED(SQLGetInfoW(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &dbms_length)))
+      adapt_for_sqlite_ = Text(reinterpret_cast<const char16_t*>(dbms)).rfind(u"SQLite", 0) == 0;
+    EnsureAutocommit();
+    EnsureIsolation();
+    if (adapt_for_sqlite_ && !last_attempt) {
+      switch (CheckSqliteSession()) {
+        case SqliteSession::kUsable: break;
+        case SqliteSession::kGarbledText: return false;  // the pool hands it out again, converting
+        case SqliteSession::kReplacedFile:
+          PoolRegistry::Instance().Update(connection_string_, [&](PoolKnowledge& k) {
+            if (k.generation == generation_) ++k.generation;
+          });
+          return false;
+      }
+    }
+    return true;
+  }
+
+  bool IsDead() {
+    SQLULEN dead = SQL_CD_FALSE;  // a driver may write only the low 32 bits
+    return SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_CONNECTION_DEAD, &dead, SQL_IS_UINTEGER, nullptr)) &&
+           static_cast<SQLUINTEGER>(dead) == SQL_CD_TRUE;
+  }
+
+  // A session given back inside a transaction (its rollback failed) is
+  // rolled back now; what cannot be rolled back is never committed by
+  // switching autocommit on.
+  void EnsureAutocommit() {
+    SQLULEN autocommit = SQL_AUTOCOMMIT_ON;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_AUTOCOMMIT, &autocommit, SQL_IS_UINTEGER, nullptr)) ||
+        static_cast<SQLUINTEGER>(autocommit) == SQL_AUTOCOMMIT_ON)
+      return;
+    CheckHandle(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK), SQL_HANDLE_DBC, dbc_);
+    SetAttr(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
+  }
+
+  // The first session of a string in this process is a new one: its level is
+  // the one every later checkout must have.
+  void EnsureIsolation() {
+    SQLULEN isolation = 0;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_TXN_ISOLATION, &isolation, SQL_IS_UINTEGER, nullptr)))
+      return;
+    SQLINTEGER expected = 0;
+    PoolRegistry::Instance().Update(connection_string_, [&](PoolKnowledge& k) {
+      if (k.isolation == 0) k.isolation = static_cast<SQLINTEGER>(isolation);
+      expected = k.isolation;
+    });
+    if (static_cast<SQLINTEGER>(isolation) != expected) SetAttr(SQL_ATTR_TXN_ISOLATION, static_cast<SQLULEN>(expected));
+  }
+
+  enum class SqliteSession { kUsable, kReplacedFile, kGarbledText };
+
+  // Whether the SQLite session can be used: its file is still the one the
+  // path names (when the kvx_tsql extension that can tell is loaded), and
+  // text reaches it whole. unixODBC converts the wide calls for this
+  // narrow-only driver, and the connection that has just been made and put
+  // into its pool loses that conversion for its first use (unixODBC 2.3.11:
+  // every character past ASCII arrives cut to its low byte); the same
+  // connection taken from the pool again converts correctly.
+  SqliteSession CheckSqliteSession() {
+    const Text text_probe = Text(u"select '") + kProbeText + u"'";
+    if (PoolRegistry::Instance().Get(connection_string_).file_check) {
+      Statement st(dbc_);
+      const Text probe = text_probe + u", " + kFileReplacedFunction;
+      if (SQL_SUCCEEDED(SQLExecDirectW(st.h(), Wide(probe), SQL_NTS))) {
+        if (!FetchedProbeText(st)) return SqliteSession::kGarbledText;
+        SQLINTEGER moved = 0;
+        SQLLEN ind = 0;
+        const bool replaced = SQL_SUCCEEDED(SQLGetData(st.h(), 2, SQL_C_SLONG, &moved, 0, &ind)) &&
+                              ind != SQL_NULL_DATA && moved != 0;
+        return replaced ? SqliteSession::kReplacedFile : SqliteSession::kUsable;
+      }
+    }
+    Statement st(dbc_);
+    if (!SQL_SUCCEEDED(SQLExecDirectW(st.h(), Wide(text_probe), SQL_NTS)) || !FetchedProbeText(st))
+      return SqliteSession::kGarbledText;
+    // The text arrives whole but the function is unknown: no extension to ask.
+    PoolRegistry::Instance().Update(connection_string_, [](PoolKnowledge& k) { k.file_check = false; });
+    return SqliteSession::kUsable;
+  }
+
+  static bool FetchedProbeText(const Statement& st) {
+    SQLWCHAR text[16] = {};
+    SQLLEN ind = 0;
+    return SQL_SUCCEEDED(SQLFetch(st.h())) &&
+           SQL_SUCCEEDED(SQLGetData(st.h(), 1, SQL_C_WCHAR, text, sizeof text, &ind)) &&
+           Text(reinterpret_cast<const char16_t*>(text)) == kProbeText;
+  }
+
+  ResultRows RunOnce(const Text& sql) {
+    // Marked before it is sent: a statement whose link is lost may still
+    // have reached the server.
+    if (!IsReadOnlyStatement(sql)) history_.write_sent = true;
+    if (history_.in_transaction) ++history_.statements_in_transaction;
+    const Text text = adapt_for_sqlite_ ? AdaptForSqlite(sql) : sql;
     Statement st(dbc_);
     if (limits_.query_timeout_seconds > 0)
       SQLSetStmtAttrW(st.h(), SQL_ATTR_QUERY_TIMEOUT,
@@ -171,24 +423,25 @@ class OdbcBackend : public Backend {
     }
   }
 
-  void BeginWriteTransaction() override {
-    Utf8CharacterType utf8;
-    if (in_transaction_) throw DatabaseError(u"A transaction is already open on this connection.");
+  // Gives up a connection whose link was lost and takes a new one, in a new
+  // write transaction when one was open (it had run nothing yet).
+  void Reconnect(bool in_transaction) {
+    Release();
+    Open();
+    if (in_transaction) StartTransaction();
+  }
+
+  void StartTransaction() {
     SQLINTEGER isolation = 0;
     if (SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_TXN_ISOLATION, &isolation, 0, nullptr)))
       saved_isolation_ = isolation;
+    // Marked first: whatever is changed below is put back on every way out.
+    history_.in_transaction = true;
+    history_.statements_in_transaction = 0;
     SetAttr(SQL_ATTR_TXN_ISOLATION, SQL_TXN_SERIALIZABLE);
     SetAttr(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_OFF);
-    in_transaction_ = true;
   }
 
-  void Commit() override { EndTransaction(SQL_COMMIT); }
-  void Rollback() override {
-    if (in_transaction_) EndTransaction(SQL_ROLLBACK);
-  }
-  bool InTransaction() const override { return in_transaction_; }
-
- private:
   void SetAttr(SQLINTEGER attr, SQLULEN value) {
     CheckHandle(SQLSetConnectAttrW(dbc_, attr, reinterpret_cast<SQLPOINTER>(value), 0), SQL_HANDLE_DBC, dbc_);
   }
@@ -197,14 +450,48 @@ class OdbcBackend : public Backend {
   // from before; a failed commit is rolled back so nothing stays half-done.
   void EndTransaction(SQLSMALLINT how) {
     Utf8CharacterType utf8;
-    if (!in_transaction_) throw DatabaseError(u"No transaction is open on this connection.");
+    if (!history_.in_transaction) throw DatabaseError(u"No transaction is open on this connection.");
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, how);
     Text failure = SQL_SUCCEEDED(rc) ? Text() : Diagnostics(SQL_HANDLE_DBC, dbc_);
-    if (!SQL_SUCCEEDED(rc) && how == SQL_COMMIT) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
-    in_transaction_ = false;
-    SetAttr(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
-    if (saved_isolation_ != 0) SetAttr(SQL_ATTR_TXN_ISOLATION, static_cast<SQLULEN>(saved_isolation_));
+    bool ended = SQL_SUCCEEDED(rc);
+    if (!ended && how == SQL_COMMIT) ended = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK));
+    const Text restore_failure = RestoreSession(ended);
+    if (failure.empty()) failure = restore_failure;
     if (!failure.empty()) throw DatabaseError(failure);
+  }
+
+  // After the transaction has ended: autocommit on and the isolation level
+  // from before, each step tried; the first failure's text, or empty. While
+  // the transaction could not be ended autocommit stays off, since switching
+  // it on would commit what is left; the next checkout rolls it back.
+  Text RestoreSession(bool transaction_ended) noexcept {
+    history_.in_transaction = false;
+    history_.statements_in_transaction = 0;
+    Text failure;
+    if (transaction_ended &&
+        !SQL_SUCCEEDED(SQLSetConnectAttrW(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0)))
+      failure = Diagnostics(SQL_HANDLE_DBC, dbc_);
+    if (saved_isolation_ != 0 &&
+        !SQL_SUCCEEDED(SQLSetConnectAttrW(dbc_, SQL_ATTR_TXN_ISOLATION,
+                                          reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(saved_isolation_)), 0)) &&
+        failure.empty())
+      failure = Diagnostics(SQL_HANDLE_DBC, dbc_);
+    return failure;
+  }
+
+  // Gives the connection back clean - an open transaction rolled back,
+  // autocommit and the isolation level as they were - and disconnects,
+  // which returns it to the driver manager's pool.
+  void Release() noexcept {
+    if (dbc_ == SQL_NULL_HDBC) return;
+    if (connected_) {
+      if (history_.in_transaction) RestoreSession(SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK)));
+      SQLDisconnect(dbc_);
+    }
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    dbc_ = SQL_NULL_HDBC;
+    connected_ = false;
+    history_ = {};
   }
 
   ResultRows Fetch(const Statement& st, SQLSMALLINT columns) {
@@ -280,11 +567,12 @@ class OdbcBackend : public Backend {
     return DbValue{value};
   }
 
-  ConnectionLimits limits_;
-  SQLHENV env_ = SQL_NULL_HENV;
+  const Text connection_string_;
+  const ConnectionLimits limits_;
   SQLHDBC dbc_ = SQL_NULL_HDBC;
   bool connected_ = false;
-  bool in_transaction_ = false;
+  unsigned generation_ = 0;
+  SessionHistory history_;
   bool adapt_for_sqlite_ = false;
   SQLINTEGER saved_isolation_ = 0;
 };
@@ -292,8 +580,8 @@ class OdbcBackend : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> OpenOdbcBackend(const Text& connection_string, const ConnectionLimits& limits) {
-  auto backend = std::make_unique<OdbcBackend>(limits);
-  backend->Connect(connection_string);
+  auto backend = std::make_unique<OdbcBackend>(connection_string, limits);
+  backend->Open();
   return backend;
 }
 
