@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,7 +55,7 @@ class SessionPool {
     while (!idle.empty() && !found) {
       Session s = idle.back();
       idle.pop_back();
-      if (s.pid != getpid()) continue;  // another process's handle is never touched
+      if (s.pid != ThisProcess()) continue;  // another process's handle is never touched
       if (StillUsable(s.db)) found = s.db;
       else sqlite3_close_v2(s.db);
     }
@@ -69,7 +70,7 @@ class SessionPool {
       std::lock_guard<std::mutex> lock(mutex_);
       auto& idle = idle_[path];
       if (idle.size() < kMaxIdlePerFile) {
-        idle.push_back(Session{db, getpid()});
+        idle.push_back(Session{db, ThisProcess()});
         return;
       }
     }
@@ -82,6 +83,15 @@ class SessionPool {
     sqlite3* db;
     pid_t pid;
   };
+  // The process id, asked once and again in a forked child (a system call
+  // on every use would cost as much as the checks themselves).
+  static pid_t ThisProcess() {
+    static pid_t pid = [] {
+      pthread_atfork(nullptr, nullptr, [] { pid = getpid(); });
+      return getpid();
+    }();
+    return pid;
+  }
   // Memory and temporary databases have no file to come back to.
   static bool Keepable(const std::string& path) { return !path.empty() && path[0] != ':'; }
   // The session holds the file its path names now, and no transaction.
