@@ -324,6 +324,8 @@ class OdbcBackend : public Backend {
           return false;
       }
     }
+    // The SET options the service sends go here, sent on every checkout: a
+    // new session has none and a pooled one keeps whatever was last set.
     return true;
   }
 
