@@ -67,31 +67,6 @@ ensure_driver() {
 ensure_driver SQLite3 libsqlite3odbc.so
 ensure_driver FreeTDS libtdsodbc.so
 
-# Sets key=value in [section] of odbcinst.ini, replacing the key's line or
-# adding it (and the section) where missing; the file is rewritten only when
-# that changes it.
-ini_set() {
-  local section=$1 key=$2 value=$3 updated
-  updated=$(awk -v s="[$section]" -v k="$key" -v v="$value" '
-    function add() { if (in_s && !done) { print k "=" v; done = 1 } }
-    /^\[/ { add(); printf "%s", blank; blank = ""; in_s = ($0 == s); if (in_s) seen = 1; print; next }
-    /^[ \t]*$/ { blank = blank $0 "\n"; next }
-    { printf "%s", blank; blank = "" }
-    in_s && tolower($0) ~ "^[ \t]*" tolower(k) "[ \t]*=" { add(); next }
-    { print }
-    END { add(); printf "%s", blank; if (!seen) print "\n" s "\n" k "=" v }' "$ini")
-  if [ "$updated" != "$(cat "$ini")" ]; then
-    printf '%s\n' "$updated" | "${sudo_cmd[@]}" tee "$ini" >/dev/null
-  fi
-}
-# Connection pooling: unixODBC keeps a closed connection for the next one with
-# the same connection string only where odbcinst.ini asks for it (the
-# application's request is ignored); Wine's odbc32 forwards to it. Idle
-# connections close after 60 seconds, as the Windows driver manager's do.
-ini_set ODBC Pooling Yes
-ini_set SQLite3 CPTimeout 60
-ini_set FreeTDS CPTimeout 60
-
 # Windows programs under Wine run in a zh_CN locale (ANSI code page 936, as on
 # the print shops' machines); Wine needs that locale to exist on the host.
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then

@@ -1,7 +1,7 @@
-// ODBC through the wide-character API: one environment for the process with
-// the driver manager's connection pooling, a connection per backend checked
-// and set up when it is taken, statements run directly, every row fetched at
-// once, and a read that lost its link run once more on a new connection.
+// ODBC through the wide-character API: one environment for the process, the
+// process's own pool of connected sessions, each checked and set up when it
+// is taken, statements run directly, every row fetched at once, and a read
+// that lost its link run once more on a new connection.
 #include "order_service/db/odbc_backend.h"
 
 #ifdef _WIN32
@@ -10,6 +10,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <chrono>
 #include <clocale>
 #ifndef _WIN32
 #include <locale.h>
@@ -133,22 +134,13 @@ class Statement {
   SQLHSTMT h_ = SQL_NULL_HSTMT;
 };
 
-// The process's one environment. Pooling is asked for before it is made, as
-// the driver manager requires of the process-level attribute (set "before the
-// application allocates the shared environment", with a null handle): one
-// pool per driver, a pooled connection handed out only for exactly the same
-// connection string and attributes (strict match). The Windows driver manager
-// keeps an idle connection 60 seconds by default; unixODBC pools only what
-// odbcinst.ini enables ("Pooling = Yes" under [ODBC], CPTimeout per driver),
-// and ignores the attribute. The environment lives as long as the process,
-// like the pool it shares.
+// The process's one environment, kept as long as the process, like the
+// sessions made in it.
 SQLHENV SharedEnvironment() {
   static std::mutex mutex;
   static SQLHENV env = SQL_NULL_HENV;
   std::lock_guard<std::mutex> lock(mutex);
   if (env != SQL_NULL_HENV) return env;
-  SQLSetEnvAttr(SQL_NULL_HENV, SQL_ATTR_CONNECTION_POOLING, reinterpret_cast<SQLPOINTER>(SQL_CP_ONE_PER_DRIVER),
-                SQL_IS_UINTEGER);
   SQLHENV made = SQL_NULL_HENV;
   if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &made)))
     throw DatabaseError(u"The ODBC driver manager cannot allocate an environment.");
@@ -157,16 +149,96 @@ SQLHENV SharedEnvironment() {
     SQLFreeHandle(SQL_HANDLE_ENV, made);
     throw DatabaseError(failure);
   }
-  SQLSetEnvAttr(made, SQL_ATTR_CP_MATCH, reinterpret_cast<SQLPOINTER>(SQL_CP_STRICT_MATCH), SQL_IS_UINTEGER);
   env = made;
   return env;
 }
 
-// What this process learned about the pooled sessions of one connection string.
-struct PoolKnowledge {
-  // Sessions of earlier generations hold a database file that was replaced
-  // since; a later generation's string differs, so the pool never hands them out.
-  unsigned generation = 0;
+// Every call of the service opens and closes its own connection. As ADO's
+// session pooling does, a closed connection stays logged in and serves the
+// next one with exactly the same connection string, so the login (three to
+// five round trips to a SQL Server) happens once per process. The pool is
+// the process's own rather than the driver manager's: the Windows driver
+// manager pools only when asked process-wide, which would change every ODBC
+// connection of the host program (CorelDRAW), and unixODBC 2.3.11 pools only
+// where odbcinst.ini says so and then loses ~10 KB (two iconv descriptors)
+// on every connect and cuts every non-ASCII character of a new connection's
+// first statements to its low byte. A session idle longer than the driver
+// managers' default of 60 seconds is closed instead of used.
+class SessionPool {
+ public:
+  static SessionPool& Instance() {
+    static SessionPool* pool = new SessionPool;  // outlives every connection
+    return *pool;
+  }
+
+  // A session kept for cs, or null; sessions idle too long are closed.
+  SQLHDBC Take(const Text& cs) {
+    std::vector<SQLHDBC> stale;
+    SQLHDBC found = SQL_NULL_HDBC;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      const auto now = Clock::now();
+      auto it = idle_.find(cs);
+      if (it != idle_.end()) {
+        auto& kept = it->second;
+        while (!kept.empty() && found == SQL_NULL_HDBC) {
+          const Idle s = kept.back();
+          kept.pop_back();
+          if (now - s.since <= kIdleLimit) found = s.dbc;
+          else stale.push_back(s.dbc);
+        }
+        if (kept.empty()) idle_.erase(it);
+      }
+    }
+    for (SQLHDBC dbc : stale) Close(dbc);
+    return found;
+  }
+
+  // Keeps a clean session for cs, or closes it when enough are kept already.
+  void Give(const Text& cs, SQLHDBC dbc) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto& kept = idle_[cs];
+      if (kept.size() < kMaxIdlePerString) {
+        kept.push_back(Idle{dbc, Clock::now()});
+        return;
+      }
+    }
+    Close(dbc);
+  }
+
+  // Closes every session kept for cs.
+  void CloseAll(const Text& cs) {
+    std::vector<Idle> kept;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = idle_.find(cs);
+      if (it == idle_.end()) return;
+      kept.swap(it->second);
+      idle_.erase(it);
+    }
+    for (const Idle& s : kept) Close(s.dbc);
+  }
+
+  static void Close(SQLHDBC dbc) {
+    SQLDisconnect(dbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kIdleLimit = std::chrono::seconds(60);
+  static constexpr size_t kMaxIdlePerString = 4;
+  struct Idle {
+    SQLHDBC dbc;
+    Clock::time_point since;
+  };
+  std::mutex mutex_;
+  std::map<Text, std::vector<Idle>> idle_;
+};
+
+// What this process learned about the sessions of one connection string.
+struct SessionKnowledge {
   // The SQLite session can tell whether its file was replaced (the kvx_tsql
   // extension is loaded).
   bool file_check = true;
@@ -174,16 +246,16 @@ struct PoolKnowledge {
   SQLINTEGER isolation = 0;
 };
 
-class PoolRegistry {
+class KnowledgeRegistry {
  public:
-  static PoolRegistry& Instance() {
-    static PoolRegistry* registry = new PoolRegistry;  // outlives every connection
+  static KnowledgeRegistry& Instance() {
+    static KnowledgeRegistry* registry = new KnowledgeRegistry;  // outlives every connection
     return *registry;
   }
-  PoolKnowledge Get(const Text& cs) {
+  SessionKnowledge Get(const Text& cs) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = known_.find(cs);
-    return it == known_.end() ? PoolKnowledge{} : it->second;
+    return it == known_.end() ? SessionKnowledge{} : it->second;
   }
   template <typename Change>
   void Update(const Text& cs, Change change) {
@@ -193,17 +265,12 @@ class PoolRegistry {
 
  private:
   std::mutex mutex_;
-  std::map<Text, PoolKnowledge> known_;
+  std::map<Text, SessionKnowledge> known_;
 };
 
-// The SQLite driver ignores keys it does not know; this one only makes the
-// pool tell a new generation's sessions from those holding a replaced file.
-constexpr char16_t kGenerationKey[] = u"KvxPoolGeneration";
-// The checks of an SQLite session: a text that must come back unchanged and,
-// from the kvx_tsql extension, 1 when the session's database file was
-// renamed, moved or deleted since the session opened it.
-constexpr char16_t kProbeText[] = u"核对";
-constexpr char16_t kFileReplacedFunction[] = u"kvx_database_moved()";
+// Answered by the kvx_tsql extension: 1 when the SQLite session's database
+// file was renamed, moved or deleted since the session opened it.
+constexpr char16_t kFileReplacedQuery[] = u"select kvx_database_moved()";
 
 class OdbcBackend : public Backend {
  public:
@@ -211,22 +278,28 @@ class OdbcBackend : public Backend {
       : connection_string_(std::move(connection_string)), limits_(limits) {}
   ~OdbcBackend() override { Release(); }
 
-  // Takes a connection for the string - the driver manager's pooled one when
-  // it keeps one - and sets it up. A session that cannot be used is given
-  // back for another: a dead one or one of a replaced file for a new one,
-  // and a new one that garbles text for itself taken from the pool again.
-  void Open() {
+  // Takes a session for the string - a kept one where the pool has one that
+  // passes the checks, else a new connection - and sets it up. Kept sessions
+  // that fail a check are closed; a new one is used as it is.
+  void Open(bool new_connection = false) {
     Utf8CharacterType utf8;
-    constexpr int kAttempts = 3;
-    for (int attempt = 0;; ++attempt) {
-      const bool last = attempt == kAttempts - 1;
-      Connect();
-      try {
-        if (SetUpSession(last)) return;
-      } catch (const OdbcFailure& e) {
-        if (last || !e.link_failure()) throw;
+    if (!new_connection) {
+      while ((dbc_ = SessionPool::Instance().Take(connection_string_)) != SQL_NULL_HDBC) {
+        connected_ = true;
+        history_ = {};
+        try {
+          if (SetUpSession(true)) return;
+        } catch (const DatabaseError&) {
+        }
+        Discard();
       }
-      Release();
+    }
+    Connect();
+    try {
+      SetUpSession(false);
+    } catch (...) {
+      Discard();
+      throw;
     }
   }
 
@@ -236,11 +309,11 @@ class OdbcBackend : public Backend {
     try {
       return RunOnce(sql);
     } catch (const OdbcFailure& e) {
+      if (e.link_failure()) link_lost_ = true;
       if (!MayRunAgainOnNewSession(before, sql, e.link_failure())) throw;
     }
     // The link was lost before anything could have been written: once more,
-    // on a new connection (the driver reports the old one dead, so the
-    // driver manager does not hand it out again).
+    // on a new connection.
     Reconnect(before.in_transaction);
     return RunOnce(sql);
   }
@@ -251,6 +324,7 @@ class OdbcBackend : public Backend {
     try {
       StartTransaction();
     } catch (const OdbcFailure& e) {
+      if (e.link_failure()) link_lost_ = true;
       if (!e.link_failure() || history_.write_sent) throw;
       Reconnect(false);
       StartTransaction();
@@ -264,68 +338,48 @@ class OdbcBackend : public Backend {
   bool InTransaction() const override { return history_.in_transaction; }
 
  private:
-  // The string the driver manager sees: the service's, marked with the
-  // generation of its sessions once one held a replaced file.
-  Text PooledString() const {
-    if (generation_ == 0) return connection_string_;
-    Text cs = connection_string_;
-    if (!cs.empty() && cs.back() != u';') cs += u';';
-    return cs + kGenerationKey + u"=" + common::FromUtf8(std::to_string(generation_));
-  }
-
   void Connect() {
-    const PoolKnowledge known = PoolRegistry::Instance().Get(connection_string_);
-    generation_ = known.generation;
     CheckHandle(SQLAllocHandle(SQL_HANDLE_DBC, SharedEnvironment(), &dbc_), SQL_HANDLE_ENV, SharedEnvironment());
     // The login timeout bounds the whole attempt. Statements are bounded only
     // by the query timeout, so a long statement of the service is not cut off.
     SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
                        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
-    Text cs = PooledString();
+    Text cs = connection_string_;
     SQLWCHAR out[1024];
     SQLSMALLINT out_length = 0;
     SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, Wide(cs), SQL_NTS, out, 1024, &out_length, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
       const Text failure = DescribeConnectionFailure(connection_string_, Diagnostics(SQL_HANDLE_DBC, dbc_));
-      Release();
+      SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+      dbc_ = SQL_NULL_HDBC;
       throw DatabaseError(failure);
     }
     connected_ = true;
     history_ = {};
   }
 
-  // Session set-up on checkout. A pooled connection keeps whatever its last
-  // user left, and a new one has nothing set, so everything the service's
-  // statements rely on is made true here, on every checkout: the checks that
-  // it may be used, autocommit with no transaction open, the isolation level
-  // a new session has, and the SET options the service sends. Returns false
-  // for a session to give back for another (not on the last attempt).
-  bool SetUpSession(bool last_attempt) {
+  // Session set-up on checkout. A kept session keeps whatever its last user
+  // left, and a new one has nothing set, so everything the service's
+  // statements rely on is made true here, on every checkout: autocommit with
+  // no transaction open, the isolation level a new session has, and the SET
+  // options the service sends. A kept session must also pass the checks that
+  // it may be used; false when it does not.
+  bool SetUpSession(bool kept) {
     // Drivers answer from the last known state of the link, without a round
-    // trip (SQL_ATTR_CONNECTION_DEAD); the driver managers ask it too before
-    // they hand out a pooled connection.
-    if (!last_attempt && IsDead()) return false;
+    // trip (SQL_ATTR_CONNECTION_DEAD: "the driver should simply return the
+    // last known state of the connection").
+    if (kept && IsDead()) return false;
     // The SQLite driver hands statements to SQLite's parser as they are.
     SQLWCHAR dbms[64] = {};
     SQLSMALLINT dbms_length = 0;
     adapt_for_sqlite_ = false;
     if (SQL_SUCCEEDED(SQLGetInfoW(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &dbms_length)))
       adapt_for_sqlite_ = Text(reinterpret_cast<const char16_t*>(dbms)).rfind(u"SQLite", 0) == 0;
+    if (kept && adapt_for_sqlite_ && HoldsReplacedFile()) return false;
     EnsureAutocommit();
     EnsureIsolation();
-    if (adapt_for_sqlite_ && !last_attempt) {
-      switch (CheckSqliteSession()) {
-        case SqliteSession::kUsable: break;
-        case SqliteSession::kGarbledText: return false;  // the pool hands it out again, converting
-        case SqliteSession::kReplacedFile:
-          PoolRegistry::Instance().Update(connection_string_, [&](PoolKnowledge& k) {
-            if (k.generation == generation_) ++k.generation;
-          });
-          return false;
-      }
-    }
     // The SET options the service sends go here, sent on every checkout: a
-    // new session has none and a pooled one keeps whatever was last set.
+    // new session has none and a kept one keeps whatever was last set.
     return true;
   }
 
@@ -354,50 +408,27 @@ class OdbcBackend : public Backend {
     if (!SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_TXN_ISOLATION, &isolation, SQL_IS_UINTEGER, nullptr)))
       return;
     SQLINTEGER expected = 0;
-    PoolRegistry::Instance().Update(connection_string_, [&](PoolKnowledge& k) {
+    KnowledgeRegistry::Instance().Update(connection_string_, [&](SessionKnowledge& k) {
       if (k.isolation == 0) k.isolation = static_cast<SQLINTEGER>(isolation);
       expected = k.isolation;
     });
     if (static_cast<SQLINTEGER>(isolation) != expected) SetAttr(SQL_ATTR_TXN_ISOLATION, static_cast<SQLULEN>(expected));
   }
 
-  enum class SqliteSession { kUsable, kReplacedFile, kGarbledText };
-
-  // Whether the SQLite session can be used: its file is still the one the
-  // path names (when the kvx_tsql extension that can tell is loaded), and
-  // text reaches it whole. unixODBC converts the wide calls for this
-  // narrow-only driver, and the connection that has just been made and put
-  // into its pool loses that conversion for its first use (unixODBC 2.3.11:
-  // every character past ASCII arrives cut to its low byte); the same
-  // connection taken from the pool again converts correctly.
-  SqliteSession CheckSqliteSession() {
-    const Text text_probe = Text(u"select '") + kProbeText + u"'";
-    if (PoolRegistry::Instance().Get(connection_string_).file_check) {
-      Statement st(dbc_);
-      const Text probe = text_probe + u", " + kFileReplacedFunction;
-      if (SQL_SUCCEEDED(SQLExecDirectW(st.h(), Wide(probe), SQL_NTS))) {
-        if (!FetchedProbeText(st)) return SqliteSession::kGarbledText;
-        SQLINTEGER moved = 0;
-        SQLLEN ind = 0;
-        const bool replaced = SQL_SUCCEEDED(SQLGetData(st.h(), 2, SQL_C_SLONG, &moved, 0, &ind)) &&
-                              ind != SQL_NULL_DATA && moved != 0;
-        return replaced ? SqliteSession::kReplacedFile : SqliteSession::kUsable;
-      }
-    }
+  // Whether the SQLite session holds a file that is no longer the one its
+  // path names - a database replaced, or removed, since it was kept (false
+  // when the extension that can tell is not loaded).
+  bool HoldsReplacedFile() {
+    if (!KnowledgeRegistry::Instance().Get(connection_string_).file_check) return false;
     Statement st(dbc_);
-    if (!SQL_SUCCEEDED(SQLExecDirectW(st.h(), Wide(text_probe), SQL_NTS)) || !FetchedProbeText(st))
-      return SqliteSession::kGarbledText;
-    // The text arrives whole but the function is unknown: no extension to ask.
-    PoolRegistry::Instance().Update(connection_string_, [](PoolKnowledge& k) { k.file_check = false; });
-    return SqliteSession::kUsable;
-  }
-
-  static bool FetchedProbeText(const Statement& st) {
-    SQLWCHAR text[16] = {};
+    if (!SQL_SUCCEEDED(SQLExecDirectW(st.h(), Wide(kFileReplacedQuery), SQL_NTS))) {
+      KnowledgeRegistry::Instance().Update(connection_string_, [](SessionKnowledge& k) { k.file_check = false; });
+      return false;
+    }
+    SQLINTEGER moved = 0;
     SQLLEN ind = 0;
-    return SQL_SUCCEEDED(SQLFetch(st.h())) &&
-           SQL_SUCCEEDED(SQLGetData(st.h(), 1, SQL_C_WCHAR, text, sizeof text, &ind)) &&
-           Text(reinterpret_cast<const char16_t*>(text)) == kProbeText;
+    return SQL_SUCCEEDED(SQLFetch(st.h())) && SQL_SUCCEEDED(SQLGetData(st.h(), 1, SQL_C_SLONG, &moved, 0, &ind)) &&
+           ind != SQL_NULL_DATA && moved != 0;
   }
 
   ResultRows RunOnce(const Text& sql) {
@@ -425,11 +456,14 @@ class OdbcBackend : public Backend {
     }
   }
 
-  // Gives up a connection whose link was lost and takes a new one, in a new
+  // Gives up a connection whose link was lost and makes a new one, in a new
   // write transaction when one was open (it had run nothing yet).
   void Reconnect(bool in_transaction) {
-    Release();
-    Open();
+    Discard();
+    // The kept sessions of the string most likely lost theirs too (a server
+    // restart, a failover).
+    SessionPool::Instance().CloseAll(connection_string_);
+    Open(true);
     if (in_transaction) StartTransaction();
   }
 
@@ -454,7 +488,12 @@ class OdbcBackend : public Backend {
     Utf8CharacterType utf8;
     if (!history_.in_transaction) throw DatabaseError(u"No transaction is open on this connection.");
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, how);
-    Text failure = SQL_SUCCEEDED(rc) ? Text() : Diagnostics(SQL_HANDLE_DBC, dbc_);
+    Text failure;
+    if (!SQL_SUCCEEDED(rc)) {
+      const Diagnosis d = Diagnose(SQL_HANDLE_DBC, dbc_);
+      failure = d.text;
+      if (d.link_failure) link_lost_ = true;
+    }
     bool ended = SQL_SUCCEEDED(rc);
     if (!ended && how == SQL_COMMIT) ended = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK));
     const Text restore_failure = RestoreSession(ended);
@@ -481,18 +520,32 @@ class OdbcBackend : public Backend {
     return failure;
   }
 
-  // Gives the connection back clean - an open transaction rolled back,
-  // autocommit and the isolation level as they were - and disconnects,
-  // which returns it to the driver manager's pool.
+  // Gives the session back to the pool clean - an open transaction rolled
+  // back, autocommit and the isolation level as they were. One that could
+  // not be made clean, or lost its link, is closed instead.
   void Release() noexcept {
     if (dbc_ == SQL_NULL_HDBC) return;
-    if (connected_) {
-      if (history_.in_transaction) RestoreSession(SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK)));
-      SQLDisconnect(dbc_);
+    bool clean = connected_ && !link_lost_;
+    if (clean && history_.in_transaction) {
+      const bool rolled_back = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK));
+      clean = RestoreSession(rolled_back).empty() && rolled_back;
     }
-    SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    if (clean) {
+      SessionPool::Instance().Give(connection_string_, dbc_);
+      dbc_ = SQL_NULL_HDBC;
+    }
+    Discard();
+  }
+
+  // Closes the session for good.
+  void Discard() noexcept {
+    if (dbc_ != SQL_NULL_HDBC) {
+      if (connected_) SessionPool::Close(dbc_);
+      else SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    }
     dbc_ = SQL_NULL_HDBC;
     connected_ = false;
+    link_lost_ = false;
     history_ = {};
   }
 
@@ -573,7 +626,7 @@ class OdbcBackend : public Backend {
   const ConnectionLimits limits_;
   SQLHDBC dbc_ = SQL_NULL_HDBC;
   bool connected_ = false;
-  unsigned generation_ = 0;
+  bool link_lost_ = false;  // a failure reported the link to the server lost
   SessionHistory history_;
   bool adapt_for_sqlite_ = false;
   SQLINTEGER saved_isolation_ = 0;

@@ -1,12 +1,10 @@
-// Pooled ODBC sessions through unixODBC with the SQLite driver and the kvx_tsql
-// extension, under a driver manager configuration of the test's own that
-// pools (ODBCSYSINI, set by CTest): one physical connection serves
-// consecutive calls, a session of a replaced file is not handed out again,
-// and a call that failed inside a write leaves the next on a clean session.
+// Kept ODBC sessions through unixODBC with the SQLite driver and the kvx_tsql
+// extension: one physical connection serves consecutive calls, a session of a
+// replaced file is not used again, and a call that failed inside a write
+// leaves the next on a clean session.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -46,22 +44,14 @@ std::string CodesInOneCall(const Text& cs) {
   return codes;
 }
 
-class PooledOdbcSessions : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!std::getenv("ODBCSYSINI"))
-      GTEST_FAIL() << "run through CTest, which names a driver manager configuration that pools (ODBCSYSINI)";
-  }
-};
-
-TEST_F(PooledOdbcSessions, OnePhysicalConnectionServesConsecutiveCalls) {
+TEST(PooledOdbcSessions, OnePhysicalConnectionServesConsecutiveCalls) {
   const fs::path db = MakeDatabase("pooled.db", {"A1"});
   FileOpenCounter opens(db.string());
   for (int call = 0; call < 50; ++call) ASSERT_EQ(CodesInOneCall(OverOdbc(db)), "A1") << call;
   EXPECT_EQ(opens.Opens(), 1);
 }
 
-TEST_F(PooledOdbcSessions, ASessionOfAReplacedOrRemovedFileIsNotUsedAgain) {
+TEST(PooledOdbcSessions, ASessionOfAReplacedOrRemovedFileIsNotUsedAgain) {
   const fs::path db = MakeDatabase("restored.db", {"旧"});
   const Text cs = OverOdbc(db);
   EXPECT_EQ(CodesInOneCall(cs), "旧");
@@ -77,7 +67,7 @@ TEST_F(PooledOdbcSessions, ASessionOfAReplacedOrRemovedFileIsNotUsedAgain) {
     cn.Execute(u"insert into 客户 (代码) values ('写')");  // written to the file the path names
     cn.Execute(u"delete from 客户 where 代码 = '写'");
   }
-  EXPECT_EQ(opens.Opens(), 1);  // one new session, then pooled again
+  EXPECT_EQ(opens.Opens(), 1);  // one new session, then kept again
 
   // Removed: as a new connection to a missing file does, the driver makes an
   // empty database and the statement fails.
@@ -87,7 +77,7 @@ TEST_F(PooledOdbcSessions, ASessionOfAReplacedOrRemovedFileIsNotUsedAgain) {
   EXPECT_THROW(cn.Query(u"select 代码 from 客户"), DatabaseError);
 }
 
-TEST_F(PooledOdbcSessions, ACallThatFailedInsideAWriteLeavesTheNextOnACleanSession) {
+TEST(PooledOdbcSessions, ACallThatFailedInsideAWriteLeavesTheNextOnACleanSession) {
   const fs::path db = MakeDatabase("failed_write.db", {});
   const Text cs = OverOdbc(db);
   FileOpenCounter opens(db.string());
@@ -102,7 +92,7 @@ TEST_F(PooledOdbcSessions, ACallThatFailedInsideAWriteLeavesTheNextOnACleanSessi
   Connection next;
   next.Open(cs);
   next.Execute(u"insert into 客户 (代码) values ('整')");
-  EXPECT_EQ(opens.Opens(), 1);  // both calls on the one pooled session
+  EXPECT_EQ(opens.Opens(), 1);  // both calls on the one kept session
   // Seen by another connection while `next` is still open: committed at once
   // (autocommit on), the half-done insert gone, and no lock held (no open
   // transaction), so another writer gets in.
