@@ -1,5 +1,5 @@
 // LoadCfgINI: the configuration file into the configuration properties and the
-// connection string.
+// connection string; the file is decoded again only when it changed.
 #include "order_service/config/config_file.h"
 #include "order_service/service/messages.h"
 #include "order_service/service/wstd.h"
@@ -8,7 +8,7 @@ namespace order_service {
 
 bool Wstd::LoadCfgINI() {
   const Text path = ConfigFilePath(host_.WindowsDirectory());
-  const ConfigText cfg = ReadConfigText(host_, path);
+  const ConfigText cfg = config_cache_.Read(host_, path);
   if (cfg.status == ConfigStatus::NoFile) {
     host_.ShowMessageBox(messages::kNoConfigFile, kMbIconInformation, messages::kDefaultCaption);
     return false;

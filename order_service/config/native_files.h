@@ -13,6 +13,10 @@ namespace order_service {
 // taken as "/".
 FileContents ReadNormalFileFrom(const Text& path);
 
+// The stamp of the file ReadNormalFileFrom would read, from one look at it
+// (stat); not known when there is no normal file at path.
+FileStamp NormalFileStampOf(const Text& path);
+
 // Any readable file, whatever its attributes (scripts given to kvx).
 FileContents ReadAnyFile(const Text& path);
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -54,6 +55,25 @@ FileContents ReadIfRegular(const Text& path) {
 
 // POSIX has no hidden or system attribute: every regular file is normal.
 FileContents ReadNormalFileFrom(const Text& path) { return ReadIfRegular(path); }
+
+FileStamp NormalFileStampOf(const Text& path) {
+  struct stat st {};
+  if (stat(NativePath(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  constexpr int64_t kNanos = 1000000000;
+  FileStamp s;
+  s.known = true;
+  s.size = static_cast<uint64_t>(st.st_size);
+  s.modified = static_cast<int64_t>(st.st_mtim.tv_sec) * kNanos + st.st_mtim.tv_nsec;
+  // The inode's change time moves with a chmod and with a file renamed into
+  // place, which keep the modification time.
+  s.changed = static_cast<int64_t>(st.st_ctim.tv_sec) * kNanos + st.st_ctim.tv_nsec;
+  s.identity = static_cast<uint64_t>(st.st_ino) * 31 + static_cast<uint64_t>(st.st_dev);
+  // File times advance in steps of the kernel's clock tick, so a write in the
+  // same tick as the look would leave the stamp unchanged; a file last
+  // written more than two seconds ago is past that.
+  s.settled = st.st_mtim.tv_sec + 2 < time(nullptr);
+  return s;
+}
 
 FileContents ReadAnyFile(const Text& path) { return ReadIfRegular(path); }
 

@@ -46,6 +46,30 @@ FileContents ReadNormalFileFrom(const Text& path) {
   return ReadFrom(p);
 }
 
+FileStamp NormalFileStampOf(const Text& path) {
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  if (!GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &d) ||
+      (d.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
+    return {};
+  auto ticks = [](const FILETIME& t) {
+    return static_cast<int64_t>((static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+  };
+  FileStamp s;
+  s.known = true;
+  s.size = (static_cast<uint64_t>(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
+  s.modified = ticks(d.ftLastWriteTime);
+  // A file moved into place keeps its write time but usually not its creation time.
+  s.changed = ticks(d.ftCreationTime);
+  s.identity = d.dwFileAttributes;
+  // FAT keeps write times in two-second steps: a file last written more than
+  // that ago changes its stamp with any new write.
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  constexpr int64_t kTicksPerSecond = 10000000;
+  s.settled = ticks(d.ftLastWriteTime) + 3 * kTicksPerSecond < ticks(now);
+  return s;
+}
+
 FileContents ReadAnyFile(const Text& path) {
   const std::wstring p = WidePath(path);
   const DWORD a = Attributes(p);

@@ -2,6 +2,8 @@
 // statements and transactions to it.
 #include "order_service/db/connection.h"
 
+#include <mutex>
+
 #include "order_service/db/backend.h"
 #include "order_service/db/connection_string.h"
 #include "order_service/db/odbc_backend.h"
@@ -15,6 +17,23 @@ namespace {
 constexpr char16_t kClosed[] = u"Operation is not allowed when the object is closed.";
 constexpr char16_t kAlreadyOpen[] = u"Operation is not allowed when the object is open.";
 
+// The backend the last connection string named: every call of the service
+// opens the same string, so it is taken apart once.
+BackendTarget TargetOf(const Text& connection_string) {
+  static std::mutex mutex;
+  static Text last_string;
+  static BackendTarget last_target{BackendTarget::Kind::kSqlite, {}};
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!last_string.empty() && last_string == connection_string) return last_target;
+  }
+  const BackendTarget target = MapConnectionString(connection_string);  // throws for a string that names none
+  std::lock_guard<std::mutex> lock(mutex);
+  last_string = connection_string;
+  last_target = target;
+  return target;
+}
+
 }  // namespace
 
 Connection::Connection() = default;
@@ -22,7 +41,7 @@ Connection::~Connection() = default;  // the backend rolls back what is uncommit
 
 void Connection::Open(const Text& connection_string, OpenMode mode, const ConnectionLimits& limits) {
   if (backend_) throw DatabaseError(kAlreadyOpen);
-  BackendTarget target = MapConnectionString(connection_string);
+  const BackendTarget target = TargetOf(connection_string);
   if (target.kind == BackendTarget::Kind::kOdbc) {
     backend_ = OpenOdbcBackend(target.target, limits);
     return;

@@ -1,5 +1,7 @@
-// ODBC through the wide-character API: one environment and connection per
-// backend, statements run directly, every row fetched at once.
+// ODBC through the wide-character API: one environment for the process, the
+// process's own pool of connected sessions, each checked and set up when it
+// is taken, statements run directly, every row fetched at once, and a read
+// that lost its link run once more on a new connection.
 #include "order_service/db/odbc_backend.h"
 
 #ifdef _WIN32
@@ -8,17 +10,21 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <chrono>
 #include <clocale>
 #ifndef _WIN32
 #include <locale.h>
 #endif
 #include <cstdio>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "common/numbers.h"
 #include "order_service/db/connection_failure.h"
 #include "order_service/db/database_error.h"
+#include "order_service/db/session_retry.h"
 #include "order_service/db/tsql_rewrite.h"
 
 namespace order_service::db {
@@ -30,9 +36,15 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the wide ODBC API must use 
 
 SQLWCHAR* Wide(const Text& s) { return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())); }
 
-// Every diagnostic record of a handle, joined, as the description of the failure.
-Text Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
-  Text out;
+// What the driver said about a failure: every diagnostic record joined, and
+// whether one of them reports a lost link to the server.
+struct Diagnosis {
+  Text text;
+  bool link_failure = false;
+};
+
+Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
+  Diagnosis out;
   for (SQLSMALLINT rec = 1;; ++rec) {
     SQLWCHAR state[6] = {};
     SQLINTEGER native = 0;
@@ -46,14 +58,28 @@ Text Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
                           static_cast<SQLSMALLINT>(message.size()), &length);
     }
     if (!SQL_SUCCEEDED(rc)) break;
-    if (!out.empty()) out += u"; ";
-    out.append(reinterpret_cast<const char16_t*>(message.data()), static_cast<size_t>(length));
+    if (IsLinkFailureState(reinterpret_cast<const char16_t*>(state))) out.link_failure = true;
+    if (!out.text.empty()) out.text += u"; ";
+    out.text.append(reinterpret_cast<const char16_t*>(message.data()), static_cast<size_t>(length));
   }
-  return out.empty() ? Text(u"The ODBC call failed without a diagnostic.") : out;
+  if (out.text.empty()) out.text = u"The ODBC call failed without a diagnostic.";
+  return out;
 }
 
+Text Diagnostics(SQLSMALLINT type, SQLHANDLE handle) { return Diagnose(type, handle).text; }
+
+// A failure of the driver, telling whether the link to the server was lost.
+class OdbcFailure : public DatabaseError {
+ public:
+  explicit OdbcFailure(const Diagnosis& d) : DatabaseError(d.text), link_failure_(d.link_failure) {}
+  bool link_failure() const { return link_failure_; }
+
+ private:
+  bool link_failure_;
+};
+
 void CheckHandle(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle) {
-  if (!SQL_SUCCEEDED(rc)) throw DatabaseError(Diagnostics(type, handle));
+  if (!SQL_SUCCEEDED(rc)) throw OdbcFailure(Diagnose(type, handle));
 }
 
 Text Timestamp(const SQL_TIMESTAMP_STRUCT& t) {
@@ -108,50 +134,309 @@ class Statement {
   SQLHSTMT h_ = SQL_NULL_HSTMT;
 };
 
-class OdbcBackend : public Backend {
+// The process's one environment, kept as long as the process, like the
+// sessions made in it.
+SQLHENV SharedEnvironment() {
+  static std::mutex mutex;
+  static SQLHENV env = SQL_NULL_HENV;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (env != SQL_NULL_HENV) return env;
+  SQLHENV made = SQL_NULL_HENV;
+  if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &made)))
+    throw DatabaseError(u"The ODBC driver manager cannot allocate an environment.");
+  if (!SQL_SUCCEEDED(SQLSetEnvAttr(made, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0))) {
+    const Text failure = Diagnostics(SQL_HANDLE_ENV, made);
+    SQLFreeHandle(SQL_HANDLE_ENV, made);
+    throw DatabaseError(failure);
+  }
+  env = made;
+  return env;
+}
+
+// Every call of the service opens and closes its own connection. As ADO's
+// session pooling does, a closed connection stays logged in and serves the
+// next one with exactly the same connection string, so the login (three to
+// five round trips to a SQL Server) happens once per process. The pool is
+// the process's own rather than the driver manager's: the Windows driver
+// manager pools only when asked process-wide, which would change every ODBC
+// connection of the host program (CorelDRAW), and unixODBC 2.3.11 pools only
+// where odbcinst.ini says so and then loses ~10 KB (two iconv descriptors)
+// on every connect and cuts every non-ASCII character of a new connection's
+// first statements to its low byte. A session idle longer than the driver
+// managers' default of 60 seconds is closed instead of used.
+class SessionPool {
  public:
-  explicit OdbcBackend(const ConnectionLimits& limits) : limits_(limits) {}
-  ~OdbcBackend() override {
-    if (dbc_ != SQL_NULL_HDBC) {
-      if (connected_) {
-        if (in_transaction_) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
-        SQLDisconnect(dbc_);
-      }
-      SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
-    }
-    if (env_ != SQL_NULL_HENV) SQLFreeHandle(SQL_HANDLE_ENV, env_);
+  static SessionPool& Instance() {
+    static SessionPool* pool = new SessionPool;  // outlives every connection
+    return *pool;
   }
 
-  void Connect(const Text& connection_string) {
+  // A session kept for cs, or null; sessions idle too long are closed.
+  SQLHDBC Take(const Text& cs) {
+    std::vector<SQLHDBC> stale;
+    SQLHDBC found = SQL_NULL_HDBC;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      const auto now = Clock::now();
+      auto it = idle_.find(cs);
+      if (it != idle_.end()) {
+        auto& kept = it->second;
+        while (!kept.empty() && found == SQL_NULL_HDBC) {
+          const Idle s = kept.back();
+          kept.pop_back();
+          if (now - s.since <= kIdleLimit) found = s.dbc;
+          else stale.push_back(s.dbc);
+        }
+        if (kept.empty()) idle_.erase(it);
+      }
+    }
+    for (SQLHDBC dbc : stale) Close(dbc);
+    return found;
+  }
+
+  // Keeps a clean session for cs, or closes it when enough are kept already.
+  void Give(const Text& cs, SQLHDBC dbc) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto& kept = idle_[cs];
+      if (kept.size() < kMaxIdlePerString) {
+        kept.push_back(Idle{dbc, Clock::now()});
+        return;
+      }
+    }
+    Close(dbc);
+  }
+
+  // Closes every session kept for cs.
+  void CloseAll(const Text& cs) {
+    std::vector<Idle> kept;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      auto it = idle_.find(cs);
+      if (it == idle_.end()) return;
+      kept.swap(it->second);
+      idle_.erase(it);
+    }
+    for (const Idle& s : kept) Close(s.dbc);
+  }
+
+  static void Close(SQLHDBC dbc) {
+    SQLDisconnect(dbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr auto kIdleLimit = std::chrono::seconds(60);
+  static constexpr size_t kMaxIdlePerString = 4;
+  struct Idle {
+    SQLHDBC dbc;
+    Clock::time_point since;
+  };
+  std::mutex mutex_;
+  std::map<Text, std::vector<Idle>> idle_;
+};
+
+// What this process learned about the sessions of one connection string.
+struct SessionKnowledge {
+  // The SQLite session can tell whether its file was replaced (the kvx_tsql
+  // extension is loaded).
+  bool file_check = true;
+  // The isolation level of a session as the driver makes it (0: none seen yet).
+  SQLINTEGER isolation = 0;
+};
+
+class KnowledgeRegistry {
+ public:
+  static KnowledgeRegistry& Instance() {
+    static KnowledgeRegistry* registry = new KnowledgeRegistry;  // outlives every connection
+    return *registry;
+  }
+  SessionKnowledge Get(const Text& cs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = known_.find(cs);
+    return it == known_.end() ? SessionKnowledge{} : it->second;
+  }
+  template <typename Change>
+  void Update(const Text& cs, Change change) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    change(known_[cs]);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<Text, SessionKnowledge> known_;
+};
+
+// Answered by the kvx_tsql extension: 1 when the SQLite session's database
+// file was renamed, moved or deleted since the session opened it.
+constexpr char16_t kFileReplacedQuery[] = u"select kvx_database_moved()";
+
+class OdbcBackend : public Backend {
+ public:
+  OdbcBackend(Text connection_string, const ConnectionLimits& limits)
+      : connection_string_(std::move(connection_string)), limits_(limits) {}
+  ~OdbcBackend() override { Release(); }
+
+  // Takes a session for the string - a kept one where the pool has one that
+  // passes the checks, else a new connection - and sets it up. Kept sessions
+  // that fail a check are closed; a new one is used as it is.
+  void Open(bool new_connection = false) {
     Utf8CharacterType utf8;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_)))
-      throw DatabaseError(u"The ODBC driver manager cannot allocate an environment.");
-    CheckHandle(SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0),
-          SQL_HANDLE_ENV, env_);
-    CheckHandle(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_), SQL_HANDLE_ENV, env_);
-    // The login timeout bounds the whole attempt. Statements are bounded only
-    // by the query timeout, so a long statement of the service is not cut off.
-    SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
-                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
-    Text cs = connection_string;
-    SQLWCHAR out[1024];
-    SQLSMALLINT out_length = 0;
-    SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, Wide(cs), SQL_NTS, out, 1024, &out_length, SQL_DRIVER_NOPROMPT);
-    if (!SQL_SUCCEEDED(rc))
-      throw DatabaseError(DescribeConnectionFailure(connection_string, Diagnostics(SQL_HANDLE_DBC, dbc_)));
-    connected_ = true;
-    // The SQLite driver hands statements to SQLite's parser as they are.
-    SQLWCHAR dbms[64] = {};
-    SQLSMALLINT dbms_length = 0;
-    if (SQL_SUCCEEDED(SQLGetInfoW(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &dbms_length))) {
-      Text name(reinterpret_cast<const char16_t*>(dbms));
-      adapt_for_sqlite_ = name.rfind(u"SQLite", 0) == 0;
+    if (!new_connection) {
+      while ((dbc_ = SessionPool::Instance().Take(connection_string_)) != SQL_NULL_HDBC) {
+        connected_ = true;
+        history_ = {};
+        try {
+          if (SetUpSession(true)) return;
+        } catch (const DatabaseError&) {
+        }
+        Discard();
+      }
+    }
+    Connect();
+    try {
+      SetUpSession(false);
+    } catch (...) {
+      Discard();
+      throw;
     }
   }
 
   ResultRows Run(const Text& sql) override {
     Utf8CharacterType utf8;
-    Text text = adapt_for_sqlite_ ? AdaptForSqlite(sql) : sql;
+    const SessionHistory before = history_;
+    try {
+      return RunOnce(sql);
+    } catch (const OdbcFailure& e) {
+      if (e.link_failure()) link_lost_ = true;
+      if (!MayRunAgainOnNewSession(before, sql, e.link_failure())) throw;
+    }
+    // The link was lost before anything could have been written: once more,
+    // on a new connection.
+    Reconnect(before.in_transaction);
+    return RunOnce(sql);
+  }
+
+  void BeginWriteTransaction() override {
+    Utf8CharacterType utf8;
+    if (history_.in_transaction) throw DatabaseError(u"A transaction is already open on this connection.");
+    try {
+      StartTransaction();
+    } catch (const OdbcFailure& e) {
+      if (e.link_failure()) link_lost_ = true;
+      if (!e.link_failure() || history_.write_sent) throw;
+      Reconnect(false);
+      StartTransaction();
+    }
+  }
+
+  void Commit() override { EndTransaction(SQL_COMMIT); }
+  void Rollback() override {
+    if (history_.in_transaction) EndTransaction(SQL_ROLLBACK);
+  }
+  bool InTransaction() const override { return history_.in_transaction; }
+
+ private:
+  void Connect() {
+    CheckHandle(SQLAllocHandle(SQL_HANDLE_DBC, SharedEnvironment(), &dbc_), SQL_HANDLE_ENV, SharedEnvironment());
+    // The login timeout bounds the whole attempt. Statements are bounded only
+    // by the query timeout, so a long statement of the service is not cut off.
+    SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
+    Text cs = connection_string_;
+    SQLWCHAR out[1024];
+    SQLSMALLINT out_length = 0;
+    SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, Wide(cs), SQL_NTS, out, 1024, &out_length, SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) {
+      const Text failure = DescribeConnectionFailure(connection_string_, Diagnostics(SQL_HANDLE_DBC, dbc_));
+      SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+      dbc_ = SQL_NULL_HDBC;
+      throw DatabaseError(failure);
+    }
+    connected_ = true;
+    history_ = {};
+  }
+
+  // Session set-up on checkout. A kept session keeps whatever its last user
+  // left, and a new one has nothing set, so everything the service's
+  // statements rely on is made true here, on every checkout: autocommit with
+  // no transaction open, the isolation level a new session has, and the SET
+  // options the service sends. A kept session must also pass the checks that
+  // it may be used; false when it does not.
+  bool SetUpSession(bool kept) {
+    // Drivers answer from the last known state of the link, without a round
+    // trip (SQL_ATTR_CONNECTION_DEAD: "the driver should simply return the
+    // last known state of the connection").
+    if (kept && IsDead()) return false;
+    // The SQLite driver hands statements to SQLite's parser as they are.
+    SQLWCHAR dbms[64] = {};
+    SQLSMALLINT dbms_length = 0;
+    adapt_for_sqlite_ = false;
+    if (SQL_SUCCEEDED(SQLGetInfoW(dbc_, SQL_DBMS_NAME, dbms, sizeof dbms, &dbms_length)))
+      adapt_for_sqlite_ = Text(reinterpret_cast<const char16_t*>(dbms)).rfind(u"SQLite", 0) == 0;
+    if (kept && adapt_for_sqlite_ && HoldsReplacedFile()) return false;
+    EnsureAutocommit();
+    EnsureIsolation();
+    // The SET options the service sends go here, sent on every checkout: a
+    // new session has none and a kept one keeps whatever was last set.
+    return true;
+  }
+
+  bool IsDead() {
+    SQLULEN dead = SQL_CD_FALSE;  // a driver may write only the low 32 bits
+    return SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_CONNECTION_DEAD, &dead, SQL_IS_UINTEGER, nullptr)) &&
+           static_cast<SQLUINTEGER>(dead) == SQL_CD_TRUE;
+  }
+
+  // A session given back inside a transaction (its rollback failed) is
+  // rolled back now; what cannot be rolled back is never committed by
+  // switching autocommit on.
+  void EnsureAutocommit() {
+    SQLULEN autocommit = SQL_AUTOCOMMIT_ON;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_AUTOCOMMIT, &autocommit, SQL_IS_UINTEGER, nullptr)) ||
+        static_cast<SQLUINTEGER>(autocommit) == SQL_AUTOCOMMIT_ON)
+      return;
+    CheckHandle(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK), SQL_HANDLE_DBC, dbc_);
+    SetAttr(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
+  }
+
+  // The first session of a string in this process is a new one: its level is
+  // the one every later checkout must have.
+  void EnsureIsolation() {
+    SQLULEN isolation = 0;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_TXN_ISOLATION, &isolation, SQL_IS_UINTEGER, nullptr)))
+      return;
+    SQLINTEGER expected = 0;
+    KnowledgeRegistry::Instance().Update(connection_string_, [&](SessionKnowledge& k) {
+      if (k.isolation == 0) k.isolation = static_cast<SQLINTEGER>(isolation);
+      expected = k.isolation;
+    });
+    if (static_cast<SQLINTEGER>(isolation) != expected) SetAttr(SQL_ATTR_TXN_ISOLATION, static_cast<SQLULEN>(expected));
+  }
+
+  // Whether the SQLite session holds a file that is no longer the one its
+  // path names - a database replaced, or removed, since it was kept (false
+  // when the extension that can tell is not loaded).
+  bool HoldsReplacedFile() {
+    if (!KnowledgeRegistry::Instance().Get(connection_string_).file_check) return false;
+    Statement st(dbc_);
+    if (!SQL_SUCCEEDED(SQLExecDirectW(st.h(), Wide(kFileReplacedQuery), SQL_NTS))) {
+      KnowledgeRegistry::Instance().Update(connection_string_, [](SessionKnowledge& k) { k.file_check = false; });
+      return false;
+    }
+    SQLINTEGER moved = 0;
+    SQLLEN ind = 0;
+    return SQL_SUCCEEDED(SQLFetch(st.h())) && SQL_SUCCEEDED(SQLGetData(st.h(), 1, SQL_C_SLONG, &moved, 0, &ind)) &&
+           ind != SQL_NULL_DATA && moved != 0;
+  }
+
+  ResultRows RunOnce(const Text& sql) {
+    // Marked before it is sent: a statement whose link is lost may still
+    // have reached the server.
+    if (!IsReadOnlyStatement(sql)) history_.write_sent = true;
+    if (history_.in_transaction) ++history_.statements_in_transaction;
+    const Text text = adapt_for_sqlite_ ? AdaptForSqlite(sql) : sql;
     Statement st(dbc_);
     if (limits_.query_timeout_seconds > 0)
       SQLSetStmtAttrW(st.h(), SQL_ATTR_QUERY_TIMEOUT,
@@ -171,24 +456,28 @@ class OdbcBackend : public Backend {
     }
   }
 
-  void BeginWriteTransaction() override {
-    Utf8CharacterType utf8;
-    if (in_transaction_) throw DatabaseError(u"A transaction is already open on this connection.");
+  // Gives up a connection whose link was lost and makes a new one, in a new
+  // write transaction when one was open (it had run nothing yet).
+  void Reconnect(bool in_transaction) {
+    Discard();
+    // The kept sessions of the string most likely lost theirs too (a server
+    // restart, a failover).
+    SessionPool::Instance().CloseAll(connection_string_);
+    Open(true);
+    if (in_transaction) StartTransaction();
+  }
+
+  void StartTransaction() {
     SQLINTEGER isolation = 0;
     if (SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_TXN_ISOLATION, &isolation, 0, nullptr)))
       saved_isolation_ = isolation;
+    // Marked first: whatever is changed below is put back on every way out.
+    history_.in_transaction = true;
+    history_.statements_in_transaction = 0;
     SetAttr(SQL_ATTR_TXN_ISOLATION, SQL_TXN_SERIALIZABLE);
     SetAttr(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_OFF);
-    in_transaction_ = true;
   }
 
-  void Commit() override { EndTransaction(SQL_COMMIT); }
-  void Rollback() override {
-    if (in_transaction_) EndTransaction(SQL_ROLLBACK);
-  }
-  bool InTransaction() const override { return in_transaction_; }
-
- private:
   void SetAttr(SQLINTEGER attr, SQLULEN value) {
     CheckHandle(SQLSetConnectAttrW(dbc_, attr, reinterpret_cast<SQLPOINTER>(value), 0), SQL_HANDLE_DBC, dbc_);
   }
@@ -197,14 +486,67 @@ class OdbcBackend : public Backend {
   // from before; a failed commit is rolled back so nothing stays half-done.
   void EndTransaction(SQLSMALLINT how) {
     Utf8CharacterType utf8;
-    if (!in_transaction_) throw DatabaseError(u"No transaction is open on this connection.");
+    if (!history_.in_transaction) throw DatabaseError(u"No transaction is open on this connection.");
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, how);
-    Text failure = SQL_SUCCEEDED(rc) ? Text() : Diagnostics(SQL_HANDLE_DBC, dbc_);
-    if (!SQL_SUCCEEDED(rc) && how == SQL_COMMIT) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
-    in_transaction_ = false;
-    SetAttr(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
-    if (saved_isolation_ != 0) SetAttr(SQL_ATTR_TXN_ISOLATION, static_cast<SQLULEN>(saved_isolation_));
+    Text failure;
+    if (!SQL_SUCCEEDED(rc)) {
+      const Diagnosis d = Diagnose(SQL_HANDLE_DBC, dbc_);
+      failure = d.text;
+      if (d.link_failure) link_lost_ = true;
+    }
+    bool ended = SQL_SUCCEEDED(rc);
+    if (!ended && how == SQL_COMMIT) ended = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK));
+    const Text restore_failure = RestoreSession(ended);
+    if (failure.empty()) failure = restore_failure;
     if (!failure.empty()) throw DatabaseError(failure);
+  }
+
+  // After the transaction has ended: autocommit on and the isolation level
+  // from before, each step tried; the first failure's text, or empty. While
+  // the transaction could not be ended autocommit stays off, since switching
+  // it on would commit what is left; the next checkout rolls it back.
+  Text RestoreSession(bool transaction_ended) noexcept {
+    history_.in_transaction = false;
+    history_.statements_in_transaction = 0;
+    Text failure;
+    if (transaction_ended &&
+        !SQL_SUCCEEDED(SQLSetConnectAttrW(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0)))
+      failure = Diagnostics(SQL_HANDLE_DBC, dbc_);
+    if (saved_isolation_ != 0 &&
+        !SQL_SUCCEEDED(SQLSetConnectAttrW(dbc_, SQL_ATTR_TXN_ISOLATION,
+                                          reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(saved_isolation_)), 0)) &&
+        failure.empty())
+      failure = Diagnostics(SQL_HANDLE_DBC, dbc_);
+    return failure;
+  }
+
+  // Gives the session back to the pool clean - an open transaction rolled
+  // back, autocommit and the isolation level as they were. One that could
+  // not be made clean, or lost its link, is closed instead.
+  void Release() noexcept {
+    if (dbc_ == SQL_NULL_HDBC) return;
+    bool clean = connected_ && !link_lost_;
+    if (clean && history_.in_transaction) {
+      const bool rolled_back = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK));
+      clean = RestoreSession(rolled_back).empty() && rolled_back;
+    }
+    if (clean) {
+      SessionPool::Instance().Give(connection_string_, dbc_);
+      dbc_ = SQL_NULL_HDBC;
+    }
+    Discard();
+  }
+
+  // Closes the session for good.
+  void Discard() noexcept {
+    if (dbc_ != SQL_NULL_HDBC) {
+      if (connected_) SessionPool::Close(dbc_);
+      else SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    }
+    dbc_ = SQL_NULL_HDBC;
+    connected_ = false;
+    link_lost_ = false;
+    history_ = {};
   }
 
   ResultRows Fetch(const Statement& st, SQLSMALLINT columns) {
@@ -280,11 +622,12 @@ class OdbcBackend : public Backend {
     return DbValue{value};
   }
 
-  ConnectionLimits limits_;
-  SQLHENV env_ = SQL_NULL_HENV;
+  const Text connection_string_;
+  const ConnectionLimits limits_;
   SQLHDBC dbc_ = SQL_NULL_HDBC;
   bool connected_ = false;
-  bool in_transaction_ = false;
+  bool link_lost_ = false;  // a failure reported the link to the server lost
+  SessionHistory history_;
   bool adapt_for_sqlite_ = false;
   SQLINTEGER saved_isolation_ = 0;
 };
@@ -292,8 +635,8 @@ class OdbcBackend : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> OpenOdbcBackend(const Text& connection_string, const ConnectionLimits& limits) {
-  auto backend = std::make_unique<OdbcBackend>(limits);
-  backend->Connect(connection_string);
+  auto backend = std::make_unique<OdbcBackend>(connection_string, limits);
+  backend->Open();
   return backend;
 }
 

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,10 +28,16 @@ constexpr int kBusyTimeoutMs = 5000;
 
 // Every call of the service opens and closes its own connection. As ADO's
 // session pooling does for SQL Server, a closed session is kept open and
-// handed to the next connection to the same file, which saves the open and
-// the reading of the schema on every call. A kept session is used again only
-// by the process that opened it and only while the path still names the same
-// file (a file deleted and made anew gets new sessions).
+// handed to the next connection to the same path, which saves the open and
+// the reading of the schema on every call. A kept session is checked before
+// it is used again: only by the process that opened it, never inside a
+// transaction, and only while the path still names the very file the session
+// holds. SQLite itself answers the last (SQLITE_FCNTL_HAS_MOVED: "whether or
+// not the file has been renamed, moved, or deleted since it was first
+// opened"), so a file replaced while a call ran - a restored copy moved into
+// place - gets a new session, and a removed file fails as a missing one.
+// Schema changes made meanwhile by others are picked up by SQLite itself: a
+// statement prepared on a kept session reads the changed schema.
 class SessionPool {
  public:
   static SessionPool& Instance() {
@@ -39,27 +46,31 @@ class SessionPool {
   }
 
   sqlite3* Take(const std::string& path) {
-    FileId id;
-    if (!Identify(path, id)) return nullptr;
+    if (!Keepable(path)) return nullptr;
     std::lock_guard<std::mutex> lock(mutex_);
-    auto& idle = idle_[path];
-    while (!idle.empty()) {
+    auto it = idle_.find(path);
+    if (it == idle_.end()) return nullptr;
+    auto& idle = it->second;
+    sqlite3* found = nullptr;
+    while (!idle.empty() && !found) {
       Session s = idle.back();
       idle.pop_back();
-      if (s.pid == getpid() && s.file == id) return s.db;
-      if (s.pid == getpid()) sqlite3_close_v2(s.db);  // another process's handle is never touched
+      if (s.pid != ThisProcess()) continue;  // another process's handle is never touched
+      if (StillUsable(s.db)) found = s.db;
+      else sqlite3_close_v2(s.db);
     }
-    return nullptr;
+    if (idle.empty()) idle_.erase(it);
+    return found;
   }
 
   // Keeps db for path, or closes it when enough sessions are kept already.
+  // Only a session outside any transaction is kept.
   void Give(const std::string& path, sqlite3* db) {
-    FileId id;
-    if (Identify(path, id)) {
+    if (Keepable(path) && sqlite3_get_autocommit(db)) {
       std::lock_guard<std::mutex> lock(mutex_);
       auto& idle = idle_[path];
       if (idle.size() < kMaxIdlePerFile) {
-        idle.push_back(Session{db, getpid(), id});
+        idle.push_back(Session{db, ThisProcess()});
         return;
       }
     }
@@ -68,21 +79,26 @@ class SessionPool {
 
  private:
   static constexpr size_t kMaxIdlePerFile = 4;
-  struct FileId {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    bool operator==(const FileId& o) const { return dev == o.dev && ino == o.ino; }
-  };
   struct Session {
     sqlite3* db;
     pid_t pid;
-    FileId file;
   };
-  static bool Identify(const std::string& path, FileId& id) {
-    struct stat st;
-    if (path.empty() || path[0] == ':' || stat(path.c_str(), &st) != 0) return false;  // memory databases are never kept
-    id = FileId{st.st_dev, st.st_ino};
-    return true;
+  // The process id, asked once and again in a forked child (a system call
+  // on every use would cost as much as the checks themselves).
+  static pid_t ThisProcess() {
+    static pid_t pid = [] {
+      pthread_atfork(nullptr, nullptr, [] { pid = getpid(); });
+      return getpid();
+    }();
+    return pid;
+  }
+  // Memory and temporary databases have no file to come back to.
+  static bool Keepable(const std::string& path) { return !path.empty() && path[0] != ':'; }
+  // The session holds the file its path names now, and no transaction.
+  static bool StillUsable(sqlite3* db) {
+    int moved = 1;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return false;
+    return moved == 0 && sqlite3_get_autocommit(db);
   }
   std::mutex mutex_;
   std::map<std::string, std::vector<Session>> idle_;
@@ -93,9 +109,8 @@ class SqliteBackend : public Backend {
   SqliteBackend(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
   ~SqliteBackend() override {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    // A session still inside a transaction (the rollback failed) is not kept.
-    if (sqlite3_get_autocommit(db_)) SessionPool::Instance().Give(path_, db_);
-    else sqlite3_close_v2(db_);
+    // A session still inside a transaction (the rollback failed) is closed.
+    SessionPool::Instance().Give(path_, db_);
   }
 
   ResultRows Run(const Text& sql) override {

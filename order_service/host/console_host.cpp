@@ -67,6 +67,8 @@ Text ConsoleHost::WindowsDirectory() {
 
 FileContents ConsoleHost::ReadNormalFile(const Text& path) { return ReadNormalFileFrom(path); }
 
+FileStamp ConsoleHost::NormalFileStamp(const Text& path) { return NormalFileStampOf(path); }
+
 std::vector<ShownBox> ConsoleHost::TakeBoxes() {
   std::vector<ShownBox> out;
   out.swap(boxes_);

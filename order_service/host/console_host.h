@@ -46,6 +46,7 @@ class ConsoleHost : public Host {
   common::DateTime Now() override;
   Text WindowsDirectory() override;
   FileContents ReadNormalFile(const Text& path) override;
+  FileStamp NormalFileStamp(const Text& path) override;
 
   // The boxes shown since the last call, in order; clears the list.
   std::vector<ShownBox> TakeBoxes();

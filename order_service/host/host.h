@@ -3,6 +3,7 @@
 // reading the configuration file), so the core itself never calls the OS.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "common/date_time.h"
@@ -32,6 +33,22 @@ struct FileContents {
   std::string bytes;
 };
 
+// One state of a normal file as a single look at its directory entry shows
+// it. Two equal stamps of a settled file mean the file was neither written,
+// replaced nor re-marked in between, so what was read from it still holds.
+struct FileStamp {
+  bool known = false;    // a normal file whose stamp the host could take
+  bool settled = false;  // last written long enough ago that a write now would change the stamp
+  uint64_t size = 0;
+  int64_t modified = 0;   // last write, in the host's finest unit
+  int64_t changed = 0;    // the entry's own change (mode, rename into place) where the host has one
+  uint64_t identity = 0;  // which file (device and inode), or on Windows its attributes
+  bool operator==(const FileStamp& o) const {
+    return known == o.known && size == o.size && modified == o.modified && changed == o.changed &&
+           identity == o.identity;
+  }
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -46,6 +63,10 @@ class Host {
   virtual Text WindowsDirectory() = 0;
   // The whole file at a Windows-style path, when it is a normal file.
   virtual FileContents ReadNormalFile(const Text& path) = 0;
+  // The stamp of the file at a Windows-style path, from one look at it; not
+  // known when there is no normal file there (a host that cannot tell says
+  // so, and the file is then read on every call).
+  virtual FileStamp NormalFileStamp(const Text&) { return {}; }
 };
 
 }  // namespace order_service

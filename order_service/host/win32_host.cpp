@@ -40,4 +40,6 @@ Text Win32Host::WindowsDirectory() { return common::GetSysDir(); }
 
 FileContents Win32Host::ReadNormalFile(const Text& path) { return ReadNormalFileFrom(path); }
 
+FileStamp Win32Host::NormalFileStamp(const Text& path) { return NormalFileStampOf(path); }
+
 }  // namespace order_service

@@ -12,6 +12,7 @@ class Win32Host : public Host {
   common::DateTime Now() override;
   Text WindowsDirectory() override;
   FileContents ReadNormalFile(const Text& path) override;
+  FileStamp NormalFileStamp(const Text& path) override;
 };
 
 }  // namespace order_service

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/text.h"
+#include "order_service/config/config_cache.h"
 #include "order_service/host/host.h"
 #include "order_service/service/value.h"
 
@@ -100,6 +101,7 @@ class Wstd {
 
  private:
   Host& host_;
+  ConfigCache config_cache_;  // the configuration as last decoded, with its file's stamp
   Text conn_str_;
   Text vip_level_;
   PriceRow price_slots_{};

@@ -59,7 +59,12 @@ int FakeHost::ShowMessageBox(const Text& text, int flags, const Text& caption) {
   return button;
 }
 
-FileContents FakeHost::ReadNormalFile(const Text& path) { return ReadNormalFileFrom(path); }
+FileContents FakeHost::ReadNormalFile(const Text& path) {
+  ++reads;
+  return ReadNormalFileFrom(path);
+}
+
+FileStamp FakeHost::NormalFileStamp(const Text& path) { return NormalFileStampOf(path); }
 
 Text FakeHost::ConfigPath() const { return ConfigFilePath(windows_directory); }
 

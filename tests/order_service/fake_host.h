@@ -23,6 +23,7 @@ class FakeHost : public Host {
   common::DateTime Now() override { return now; }
   Text WindowsDirectory() override { return windows_directory; }
   FileContents ReadNormalFile(const Text& path) override;
+  FileStamp NormalFileStamp(const Text& path) override;
 
   // Where LoadCfgINI looks, and writing raw bytes there.
   Text ConfigPath() const;
@@ -33,6 +34,7 @@ class FakeHost : public Host {
   std::deque<int> answers;      // buttons to answer with; OK once used up
   common::DateTime now{2024, 5, 17, 12, 0, 0};
   int pumped = 0;
+  int reads = 0;  // files read through ReadNormalFile
   Text windows_directory;  // a temporary folder, removed with the host
 };
 

@@ -2,9 +2,13 @@
 // ones made by hand.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "common/codepage.h"
 #include "order_service/config/config_codec.h"
 #include "order_service/config/config_file.h"
+#include "order_service/config/native_files.h"
 #include "order_service/service/wstd.h"
 #include "tests/order_service/fake_host.h"
 
@@ -130,12 +134,84 @@ TEST_F(LoadCfgIniTest, FiveFieldsStoreTheFirstFiveAndKeepTheRest) {
   EXPECT_TRUE(host.boxes.empty());
 }
 
+std::filesystem::path FsPath(const Text& t) {
+#ifdef _WIN32
+  return std::filesystem::path(std::wstring(t.begin(), t.end()));
+#else
+  return std::filesystem::path(NativePath(t));
+#endif
+}
+
+// Dates the file's last write `minutes_ago`, as a file written long before the call.
+void WrittenMinutesAgo(const Text& path, int minutes_ago) {
+  std::filesystem::last_write_time(FsPath(path), std::filesystem::file_time_type::clock::now() -
+                                                     std::chrono::minutes(minutes_ago));
+}
+
+TEST_F(LoadCfgIniTest, AnUnchangedFileIsDecodedOnceAndEveryChangeIsReadOnTheNextCall) {
+  host.WriteConfigBytes(BuildConfigFile({u"srv-1", u"sa", u"pw", u"db", u"o", u"c"}));
+  WrittenMinutesAgo(host.ConfigPath(), 60);
+  for (int call = 0; call < 3; ++call) ASSERT_TRUE(w.LoadCfgINI());
+  EXPECT_EQ(host.reads, 1);
+  EXPECT_EQ(w.CFG_SQLsvr, u"srv-1");
+
+  // Values a caller put into the properties are replaced from the kept text too.
+  w.ListUser = u"mine";
+  ASSERT_TRUE(w.LoadCfgINI());
+  EXPECT_EQ(w.ListUser, u"c");
+  EXPECT_EQ(host.reads, 1);
+
+  // The same size, written again: a new write time.
+  host.WriteConfigBytes(BuildConfigFile({u"srv-2", u"sa", u"pw", u"db", u"o", u"c"}));
+  WrittenMinutesAgo(host.ConfigPath(), 30);
+  ASSERT_TRUE(w.LoadCfgINI());
+  EXPECT_EQ(w.CFG_SQLsvr, u"srv-2");
+  EXPECT_EQ(host.reads, 2);
+
+  // Written just now: read on every call until its write time has settled,
+  // so a second write within the same clock step cannot go unseen.
+  host.WriteConfigBytes(BuildConfigFile({u"srv-3", u"sa", u"pw", u"db", u"o", u"c"}));
+  ASSERT_TRUE(w.LoadCfgINI());
+  ASSERT_TRUE(w.LoadCfgINI());
+  EXPECT_EQ(w.CFG_SQLsvr, u"srv-3");
+  EXPECT_EQ(host.reads, 4);
+
+  // Removed: the message, every time.
+  host.RemoveConfigFile();
+  EXPECT_FALSE(w.LoadCfgINI());
+  EXPECT_FALSE(w.LoadCfgINI());
+  EXPECT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(w.CFG_SQLsvr, u"srv-3");
+}
+
+#ifndef _WIN32
+TEST_F(LoadCfgIniTest, AFileMovedIntoPlaceWithTheSameSizeAndWriteTimeIsRead) {
+  host.WriteConfigBytes(BuildConfigFile({u"srv-1", u"sa", u"pw", u"db", u"o", u"c"}));
+  const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(FsPath(host.ConfigPath()), written);
+  ASSERT_TRUE(w.LoadCfgINI());
+
+  const std::filesystem::path restored = FsPath(host.windows_directory) / "restored.ini";
+  std::string error;
+  ASSERT_TRUE(WriteWholeFile(host.windows_directory + u"\\restored.ini",
+                             BuildConfigFile({u"srv-9", u"sa", u"pw", u"db", u"o", u"c"}), error));
+  std::filesystem::last_write_time(restored, written);
+  std::filesystem::rename(restored, FsPath(host.ConfigPath()));
+  ASSERT_TRUE(w.LoadCfgINI());
+  EXPECT_EQ(w.CFG_SQLsvr, u"srv-9");
+  EXPECT_EQ(host.reads, 2);
+}
+#endif
+
 #ifdef _WIN32
 TEST_F(LoadCfgIniTest, HiddenOrSystemFileCountsAsMissing) {
   for (DWORD attribute : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM}) {
     host.boxes.clear();
     host.WriteConfigBytes(BuildConfigFile(kFields));
     const Text config = host.ConfigPath();
+    // Kept from an earlier call first: marking the file changes no write time.
+    WrittenMinutesAgo(config, 60);
+    ASSERT_TRUE(w.LoadCfgINI());
     const std::wstring path(config.begin(), config.end());
     ASSERT_TRUE(SetFileAttributesW(path.c_str(), attribute));
     EXPECT_FALSE(w.LoadCfgINI()) << attribute;

@@ -2,6 +2,7 @@
 // with the driver's text, misuse of a recordset, write transactions, kept
 // sessions, and reading cells with the system's number rules.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -173,6 +174,88 @@ TEST(KeptSessions, NeverCarryAnOpenTransactionOrOutliveTheirFile) {
   Connection c;
   c.Open(again);
   EXPECT_THROW(c.Query(u"select 代码 from 客户"), DatabaseError);
+}
+
+// A file made elsewhere and moved over path, as an administrator puts a
+// restored copy into place: a rename, so sessions of the old file keep it.
+void ReplaceWithCopyHolding(const fs::path& path, const char* value) {
+  const fs::path made = path.string() + ".restored";
+  fs::remove(made);
+  {
+    Connection cn;
+    cn.Open(common::FromUtf8("sqlite:" + made.string()), OpenMode::kCreate);
+    cn.Execute(u"create table 客户 (代码 text)");
+    cn.Execute(u"insert into 客户 (代码) values ('" + common::FromUtf8(value) + u"')");
+  }
+  fs::rename(made, path);
+}
+
+Text OnlyCode(Connection& cn) {
+  const ResultRows rows = cn.Query(u"select 代码 from 客户");
+  if (rows.rows.size() != 1) return common::FromUtf8(std::to_string(rows.rows.size()) + " rows");
+  return rows.rows[0][0].AsText(u"代码");
+}
+
+TEST(KeptSessions, FollowTheFileThePathNamesWhenItIsReplacedDuringACall) {
+  const fs::path path = fs::current_path() / "replaced.db";
+  fs::remove(path);
+  ReplaceWithCopyHolding(path, "旧");
+  const Text db = common::FromUtf8("sqlite:" + path.string());
+  {
+    Connection warm;  // leaves a kept session of the first file
+    warm.Open(db);
+    EXPECT_EQ(OnlyCode(warm), u"旧");
+  }
+  {
+    Connection during;  // a call that runs while the file is replaced
+    during.Open(db);
+    EXPECT_EQ(OnlyCode(during), u"旧");
+    ReplaceWithCopyHolding(path, "新");
+  }
+  for (int call = 0; call < 3; ++call) {  // every later call of this process
+    SCOPED_TRACE(call);
+    Connection next;
+    next.Open(db);
+    EXPECT_EQ(OnlyCode(next), u"新");
+    next.Execute(u"insert into 客户 (代码) values ('写')");  // not "attempt to write a readonly database"
+    next.Execute(u"delete from 客户 where 代码 = '写'");
+  }
+}
+
+TEST(KeptSessions, ARemovedFileStillFailsAsMissingAndSchemaChangesAreSeen) {
+  const fs::path path = fs::current_path() / "checked.db";
+  fs::remove(path);
+  ReplaceWithCopyHolding(path, "甲");
+  const Text db = common::FromUtf8("sqlite:" + path.string());
+  {
+    Connection cn;
+    cn.Open(db);
+    EXPECT_EQ(OnlyCode(cn), u"甲");
+  }
+  // Another process's change of the schema, here through a connection of its own.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.string().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "alter table 客户 add column 名称 text; create table 订单 (编号 text)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  {
+    Connection cn;
+    cn.Open(db);
+    EXPECT_EQ(cn.Query(u"select 代码, 名称 from 客户").rows.size(), 1u);
+    EXPECT_EQ(cn.Query(u"select 编号 from 订单").rows.size(), 0u);
+  }
+
+  fs::remove(path);
+  Connection after;
+  try {
+    after.Open(db);
+    ADD_FAILURE() << "a removed file opened";
+  } catch (const DatabaseError& e) {
+    EXPECT_NE(std::string(e.what()).find("does not exist"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(after.IsOpen());
+  EXPECT_FALSE(fs::exists(path));
 }
 
 TEST(DbValueReading, UsesTheSystemsNumberRulesAndRefusesNull) {
