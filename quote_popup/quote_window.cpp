@@ -11,6 +11,7 @@
 #include "common/message_pump.h"
 #include "common/script_error.h"
 #include "quote_popup/arrival_round.h"
+#include "quote_popup/module_hold.h"
 #include "quote_popup/quote_layout.h"
 #include "quote_popup/quote_resources.h"
 #include "quote_popup/shown_answer.h"
@@ -112,6 +113,15 @@ void QuoteWindow::Close() {
 }
 
 LRESULT CALLBACK QuoteWindow::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  const ModuleCodeFrame frame;
+  // The window holds the module from its first message to its last, so a
+  // host that shuts COM down while it is open cannot unmap this procedure.
+  if (message == WM_NCCREATE) HoldModuleForWindow();
+  if (message == WM_NCDESTROY) {
+    const LRESULT result = DefWindowProcW(window, message, wparam, lparam);
+    ReleaseModuleWhenIdle();
+    return result;
+  }
   QuoteWindow& self = Instance();
   if (self.window_ == window) return self.OnMessage(message, wparam, lparam);
   return DefWindowProcW(window, message, wparam, lparam);
