@@ -9,7 +9,6 @@ constexpr wchar_t kReleaseClass[] = L"QuolanModuleRelease";
 // Sent by the releasing thread: 1 when the window's thread runs no window
 // procedure of this module (the helper window is then gone), 0 to ask again.
 constexpr UINT kAskIdle = WM_APP + 2;
-constexpr DWORD kAskTimeoutMs = 1000;
 constexpr DWORD kAskAgainMs = 50;
 
 int g_frames = 0;  // window procedure frames of this module on the window's thread
@@ -42,14 +41,11 @@ struct Release {
 DWORD WINAPI ReleaseThread(void* parameter) {
   const Release release = *static_cast<Release*>(parameter);
   delete static_cast<Release*>(parameter);
-  for (;;) {
-    DWORD_PTR idle = 0;
-    if (SendMessageTimeoutW(release.ask, kAskIdle, 0, 0, SMTO_NORMAL, kAskTimeoutMs, &idle)) {
-      if (idle) break;
-      Sleep(kAskAgainMs);
-    } else if (!IsWindow(release.ask)) {
-      break;  // the window's thread has ended, and its windows with it
-    }
+  // SendMessage returns only once the answering procedure has returned (a
+  // timeout would let an answer still being given outlive the question).
+  while (!SendMessageW(release.ask, kAskIdle, 0, 0)) {
+    if (!IsWindow(release.ask)) break;  // the window's thread has ended, and its windows with it
+    Sleep(kAskAgainMs);
   }
   // Frees the module this thread runs in without returning into it.
   FreeLibraryAndExitThread(release.module, 0);
