@@ -4,12 +4,17 @@
 
 #include <windowsx.h>
 
+#include <optional>
+#include <utility>
+
 #include "com_server/module_state.h"
 #include "common/message_pump.h"
 #include "common/script_error.h"
-#include "quote_popup/quote_datagram.h"
+#include "quote_popup/arrival_round.h"
+#include "quote_popup/module_hold.h"
 #include "quote_popup/quote_layout.h"
 #include "quote_popup/quote_resources.h"
+#include "quote_popup/shown_answer.h"
 
 namespace quote_popup {
 namespace {
@@ -88,6 +93,9 @@ void QuoteWindow::Create() {
                            text.top, text.right - text.left, text.bottom - text.top, window_, nullptr, ModuleInstance(),
                            nullptr);
   SendMessageW(text1_, WM_SETFONT, reinterpret_cast<WPARAM>(text_font_), FALSE);
+  // Typing is held to the length an answer is cut to, so Text1 (and what
+  // "复制信息" copies) never holds more.
+  SendMessageW(text1_, EM_SETLIMITTEXT, kShownAnswerLimit, 0);
   // On load: above every normal window, without moving or resizing.
   SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
@@ -105,6 +113,15 @@ void QuoteWindow::Close() {
 }
 
 LRESULT CALLBACK QuoteWindow::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  const ModuleCodeFrame frame;
+  // The window holds the module from its first message to its last, so a
+  // host that shuts COM down while it is open cannot unmap this procedure.
+  if (message == WM_NCCREATE) HoldModuleForWindow();
+  if (message == WM_NCDESTROY) {
+    const LRESULT result = DefWindowProcW(window, message, wparam, lparam);
+    ReleaseModuleWhenIdle();
+    return result;
+  }
   QuoteWindow& self = Instance();
   if (self.window_ == window) return self.OnMessage(message, wparam, lparam);
   return DefWindowProcW(window, message, wparam, lparam);
@@ -228,33 +245,45 @@ void QuoteWindow::CopyAndClose() {
   Close();
 }
 
-// Reads the arrived datagram and shows it in Text1, letting the host process
-// its messages four times before and four times after. Those passes may
-// bring the next arrival: it is read after this one is shown, so the newest
-// answer is the one that stays.
+// Reads what has arrived, at most kDatagramsPerRound datagrams, and shows the
+// newest answer from the pricing server in Text1, letting the host process
+// its messages four times before and four times after. Datagrams from anyone
+// else are read and dropped. Arrivals announced meanwhile, and datagrams
+// left over at the bound, are taken up in a later round from the host's own
+// loop, so one arrival never keeps the host's thread for long.
 void QuoteWindow::OnArrival() {
   if (in_arrival_) {
     arrival_waiting_ = true;
     return;
   }
   in_arrival_ = true;
-  do {
-    arrival_waiting_ = false;
-    common::Text text;
+  arrival_waiting_ = false;
+  ArrivalRound round(peer_.Server());
+  bool failed = false;
+  common::Text failure;
+  while (round.MayRead()) {
     try {
-      text = AnswerText(peer_.GetData());
+      std::optional<Datagram> datagram = peer_.Receive();
+      if (!datagram) break;  // nothing more waits
+      round.Offer(datagram->from, std::move(datagram->bytes));
     } catch (const common::ScriptError& e) {
-      if (e.number() == WSAEWOULDBLOCK) continue;  // announced, but read already
-      const common::Text description = common::FromUtf8(e.what());
-      MessageBoxW(window_, reinterpret_cast<const wchar_t*>(description.c_str()), kBoxCaption, MB_OK);
-      continue;
+      failed = true;
+      failure = common::FromUtf8(e.what());
+      break;
     }
+  }
+  if (std::optional<common::Text> text = round.Shown()) {
     for (int i = 0; i < 4; ++i) common::ProcessPendingMessages();
-    if (!text1_) break;  // closed meanwhile
-    SetWindowTextW(text1_, reinterpret_cast<const wchar_t*>(text.c_str()));
-    for (int i = 0; i < 4; ++i) common::ProcessPendingMessages();
-  } while (arrival_waiting_ && window_);
+    if (text1_) {  // not closed meanwhile
+      SetWindowTextW(text1_, reinterpret_cast<const wchar_t*>(text->c_str()));
+      for (int i = 0; i < 4; ++i) common::ProcessPendingMessages();
+    }
+  }
+  // A failed read leaves Text1 as it was.
+  if (failed && window_) MessageBoxW(window_, reinterpret_cast<const wchar_t*>(failure.c_str()), kBoxCaption, MB_OK);
   in_arrival_ = false;
+  if (window_ && (arrival_waiting_ || round.Full()))
+    PostMessageW(window_, kSocketMessage, static_cast<WPARAM>(0), WSAMAKESELECTREPLY(FD_READ, 0));
 }
 
 }  // namespace quote_popup

@@ -8,11 +8,20 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/text.h"
+#include "quote_popup/arrival_round.h"
 
 namespace quote_popup {
+
+// One datagram as read, with the address and port it came from.
+struct Datagram {
+  Endpoint from;
+  std::string bytes;
+};
 
 class UdpPeer {
  public:
@@ -25,25 +34,44 @@ class UdpPeer {
   uint16_t RemotePort = 0;
   uint16_t LocalPort = 0;
 
-  // Opens a socket bound to LocalPort on every local address and announces
-  // each arrival as message to window. Throws common::ScriptError with
-  // Winsock's error number and description (10048 when the port is taken).
+  // Binds a socket to LocalPort (opening one when there is none) and points
+  // it at RemoteHost:RemotePort, announcing each arrival as message to
+  // window. The socket is bound on the local address that reaches the
+  // server, and is bound again when a new server is reached through another.
+  // Throws common::ScriptError with Winsock's error number and description
+  // (10048 when the port is taken). A name that does not resolve is not this
+  // call's failure: nothing is an answer then, and SendData reports it.
   void Bind(HWND window, UINT message);
   bool IsBound() const { return socket_ != INVALID_SOCKET; }
 
-  // Sends bytes as one datagram to RemoteHost:RemotePort. Throws
-  // common::ScriptError; 10057 when the peer is not bound.
+  // Sends bytes as one datagram to RemoteHost:RemotePort, resolved again as
+  // the control does for each send. Throws common::ScriptError; 10057 when
+  // the peer is not bound.
   void SendData(const std::string& bytes);
 
-  // The next datagram, read whole. Throws common::ScriptError.
-  std::string GetData();
+  // The next datagram waiting, read whole with its sender; none when nothing
+  // waits. Throws common::ScriptError.
+  std::optional<Datagram> Receive();
+
+  // The pricing server as last resolved; none while its name does not resolve.
+  const std::optional<Endpoint>& Server() const { return server_; }
 
   // Releases the socket and the port.
   void Close();
 
  private:
+  void Open(uint32_t local_address);
+  void CloseSocket();
+  int PointAt(const Endpoint& server);
+
   SOCKET socket_ = INVALID_SOCKET;
   bool started_ = false;  // WSAStartup done for this peer
+  HWND window_ = nullptr;
+  UINT message_ = 0;
+  uint32_t local_address_ = 0;      // what the socket is bound to (host order; 0: every address)
+  std::optional<Endpoint> server_;  // where the socket points
+  bool connected_ = false;          // the socket is connected to server_
+  std::vector<char> buffer_;
 };
 
 // Winsock's error number with the platform's description, as a script error.

@@ -17,8 +17,8 @@ void WinQuolaniacom::IntSock(const common::Text& IPs, int16_t Ports) {
   // The macro's 16-bit integer holds ports above 32767 as negative numbers.
   peer.RemotePort = static_cast<uint16_t>(Ports);
   peer.LocalPort = kLocalPort;
-  // Rebinding would fail on the peer's own port: an open window keeps its socket.
-  if (!peer.IsBound()) window.BindPeer();
+  // An open window keeps its socket, pointed at the server named now.
+  window.BindPeer();
 }
 
 void WinQuolaniacom::SendToserver(const common::Text& Sinfo) {

@@ -15,8 +15,9 @@ inline constexpr uint16_t kLocalPort = 6058;
 class WinQuolaniacom {
  public:
   // Shows the quote window (creating it when there is none) and points its
-  // peer at IPs:Ports, bound to local port 6058. While the window is open
-  // its peer stays bound: a further call only changes where requests go.
+  // peer at IPs:Ports, bound to local port 6058; only datagrams from
+  // IPs:Ports are shown. While the window is open its peer stays bound: a
+  // further call changes where requests go and whose answers are shown.
   // A socket failure throws common::ScriptError with Winsock's number.
   void IntSock(const common::Text& IPs, int16_t Ports);
 

@@ -18,11 +18,23 @@
 //   clipboard TEXT | clipboard-empty  the clipboard's plain text
 //   typelib                         the type information of the dispatch interface
 //   bench COUNT                     prints arrival-to-Text1 times through the message loop
+//   largest CAP BOUND_MS            the largest datagram (65,507 bytes, Latin and GBK): Text1 shows its
+//                                   first CAP characters and no dispatch blocks longer than BOUND_MS
+//   flood SECONDS RATE BOUND_MS     RATE answers a second for SECONDS: the loop keeps getting control
+//                                   (no dispatch longer than BOUND_MS), and the answer after them is shown
+//   await-file SECONDS PATH         pumps until PATH exists (the harness's turn is done)
+//   hold-text SECONDS TEXT          pumps for SECONDS; Text1 must show TEXT throughout
+//   com-uninitialize                CoUninitialize, as a host does at exit (the window may stay open)
+//   module-loaded                   after a second of messages QUOLAN.dll is still mapped
+//   module-unloaded SECONDS         pumps until QUOLAN.dll is no longer mapped
+// The commands that answer (bench, largest, flood) act as the pricing server
+// themselves: they point the window at a socket of their own with IntSock.
 #include <winsock2.h>
 #include <windows.h>
 #include <oleauto.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -39,6 +51,7 @@ constexpr wchar_t kTitle[] = L"自动报价";
 bool g_failed = false;
 IDispatch* g_object = nullptr;
 SOCKET g_blocker = INVALID_SOCKET;
+bool g_com_initialized = false;
 
 void Report(bool passed, const std::string& what) {
   std::printf("%s %s\n", passed ? "ok" : "not ok", what.c_str());
@@ -183,17 +196,69 @@ void CheckTypeLibrary() {
   info->Release();
 }
 
-// Times from sending a datagram to 127.0.0.1:6058 until Text1 shows it,
-// through a GetMessage-style loop, and prints the median, 95th percentile
-// and largest time in milliseconds.
-void Bench(int count) {
+double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+  LARGE_INTEGER freq;
+  QueryPerformanceFrequency(&freq);
+  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(freq.QuadPart);
+}
+
+// A socket on 127.0.0.1 that the window is pointed at with IntSock, so that
+// what it sends comes from the pricing server.
+SOCKET ServerSocket() {
   SOCKET s = socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  int length = sizeof at;
+  if (bind(s, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+      getsockname(s, reinterpret_cast<sockaddr*>(&at), &length) != 0) {
+    Report(false, "a pricing server socket on 127.0.0.1");
+    closesocket(s);
+    return INVALID_SOCKET;
+  }
+  bool unchanged = false;
+  CallResult r = IntSock(L"127.0.0.1", ntohs(at.sin_port), &unchanged);
+  if (r.hr != S_OK) Report(false, "IntSock points the window at the server socket (" + Describe(r) + ")");
+  return s;
+}
+
+sockaddr_in QuolanPort() {
   sockaddr_in to{};
   to.sin_family = AF_INET;
   to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   to.sin_port = htons(6058);
-  LARGE_INTEGER freq;
-  QueryPerformanceFrequency(&freq);
+  return to;
+}
+
+// The host's loop, measured: dispatches what arrives until done() or the
+// deadline, and keeps the longest time one dispatch held the thread.
+template <typename Done>
+bool LoopUntil(DWORD deadline_ms, double* longest_dispatch, Done done) {
+  const DWORD end = GetTickCount() + deadline_ms;
+  while (!done()) {
+    if (GetTickCount() > end) return false;
+    MSG msg;
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+      continue;
+    }
+    LARGE_INTEGER t0, t1;
+    QueryPerformanceCounter(&t0);
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+    QueryPerformanceCounter(&t1);
+    *longest_dispatch = std::max(*longest_dispatch, Milliseconds(t0, t1));
+  }
+  return true;
+}
+
+// Times from sending a datagram from the server until Text1 shows it,
+// through a GetMessage-style loop, and prints the median, 95th percentile
+// and largest time in milliseconds.
+void Bench(int count) {
+  SOCKET s = ServerSocket();
+  if (s == INVALID_SOCKET) return;
+  sockaddr_in to = QuolanPort();
   std::vector<double> ms;
   for (int i = 0; i < count; ++i) {
     const std::string text = "bench " + std::to_string(i) + " \xb1\xa8\xbc\xdb";  // "报价" in GBK
@@ -201,23 +266,14 @@ void Bench(int count) {
     LARGE_INTEGER t0, t1;
     QueryPerformanceCounter(&t0);
     sendto(s, text.data(), static_cast<int>(text.size()), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-    bool shown = false;
-    for (int spins = 0; spins < 2000 && !shown; ++spins) {
-      MSG msg;
-      if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        continue;
-      }
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-      shown = Text1Text() == expected;
-    }
+    double longest = 0;
+    const bool shown = LoopUntil(10000, &longest, [&] { return Text1Text() == expected; });
     QueryPerformanceCounter(&t1);
     if (!shown) {
       Report(false, "bench: answer " + std::to_string(i) + " shown");
       break;
     }
-    ms.push_back(1000.0 * static_cast<double>(t1.QuadPart - t0.QuadPart) / static_cast<double>(freq.QuadPart));
+    ms.push_back(Milliseconds(t0, t1));
   }
   closesocket(s);
   if (ms.empty()) return;
@@ -228,6 +284,104 @@ void Bench(int count) {
               ms[std::min(ms.size() - 1, ms.size() * 95 / 100)], ms.back());
   std::fflush(stdout);
 }
+
+// The largest datagram UDP carries, once of Latin letters and once of GBK
+// characters: Text1 shows the first `cap` characters of it, and no dispatch
+// of the host's loop holds the thread longer than bound_ms.
+void Largest(size_t cap, double bound_ms) {
+  SOCKET s = ServerSocket();
+  if (s == INVALID_SOCKET) return;
+  sockaddr_in to = QuolanPort();
+  struct Fill {
+    const char* name;
+    std::string bytes;
+    std::wstring text;
+  } fills[] = {{"Latin letters", "", L""}, {"GBK characters", "", L""}};
+  const size_t kLargest = 65507;
+  for (size_t i = 0; fills[0].bytes.size() < kLargest; ++i) {
+    fills[0].bytes += static_cast<char>('a' + i % 26);
+    fills[0].text += static_cast<wchar_t>(L'a' + i % 26);
+  }
+  while (fills[1].bytes.size() + 2 <= kLargest) {
+    fills[1].bytes += "\xb1\xa8";  // 报
+    fills[1].text += L'\x62a5';
+  }
+  fills[1].bytes += 'z';
+  fills[1].text += L'z';
+  for (Fill& f : fills) {
+    const std::wstring expected = f.text.substr(0, cap);
+    LARGE_INTEGER t0, t1;
+    QueryPerformanceCounter(&t0);
+    const int sent = sendto(s, f.bytes.data(), static_cast<int>(f.bytes.size()), 0,
+                            reinterpret_cast<sockaddr*>(&to), sizeof to);
+    double longest = 0;
+    const bool shown = LoopUntil(120000, &longest, [&] { return Text1Text() == expected; });
+    QueryPerformanceCounter(&t1);
+    char line[200];
+    std::snprintf(line, sizeof line, "largest: %d bytes of %s, shown as %zu characters after %.1f ms, longest dispatch %.1f ms",
+                  sent, f.name, Text1Text().size(), Milliseconds(t0, t1), longest);
+    std::printf("%s\n", line);
+    Report(sent == static_cast<int>(kLargest) && shown, std::string("the largest datagram of ") + f.name +
+                                                         " shows its first " + std::to_string(cap) + " characters");
+    std::snprintf(line, sizeof line, "the largest datagram of %s holds the host's thread at most %.0f ms (%.1f ms)",
+                  f.name, bound_ms, longest);
+    Report(shown && longest <= bound_ms, line);
+  }
+  closesocket(s);
+}
+
+struct FloodStream {
+  SOCKET s;
+  int seconds, rate;
+  std::atomic<int> sent{0};
+  std::atomic<bool> done{false};
+};
+
+// Sends seconds * rate datagrams "flood N" to 127.0.0.1:6058, keeping to the rate.
+DWORD WINAPI SendFlood(void* p) {
+  FloodStream& st = *static_cast<FloodStream*>(p);
+  sockaddr_in to = QuolanPort();
+  const DWORD start = GetTickCount();
+  const int total = st.seconds * st.rate;
+  for (int i = 0; i < total; ++i) {
+    while (GetTickCount() - start < static_cast<DWORD>(static_cast<long long>(i) * 1000 / st.rate)) Sleep(1);
+    const std::string text = "flood " + std::to_string(i);
+    sendto(st.s, text.data(), static_cast<int>(text.size()), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    ++st.sent;
+  }
+  st.done = true;
+  return 0;
+}
+
+// A steady stream from the pricing server, sent by a thread of its own:
+// the host's loop keeps getting control, and the last answer is shown.
+void Flood(int seconds, int rate, double bound_ms) {
+  SOCKET s = ServerSocket();
+  if (s == INVALID_SOCKET) return;
+  FloodStream stream{s, seconds, rate};
+  HANDLE sender = CreateThread(nullptr, 0, &SendFlood, &stream, 0, nullptr);
+  double longest = 0;
+  LoopUntil(static_cast<DWORD>(seconds) * 1000 + 60000, &longest, [&] { return stream.done.load(); });
+  WaitForSingleObject(sender, INFINITE);
+  CloseHandle(sender);
+  // What the stream left queued is read; then one more answer must be the one shown.
+  LoopUntil(200, &longest, [] { return false; });
+  const std::string end = "flood end";
+  sockaddr_in to = QuolanPort();
+  sendto(s, end.data(), static_cast<int>(end.size()), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+  const bool shown = LoopUntil(30000, &longest, [&] { return Text1Text() == L"flood end"; });
+  closesocket(s);
+  char line[200];
+  std::snprintf(line, sizeof line, "flood: %d answers in %d s, longest dispatch %.1f ms, Text1 shows \"%s\"",
+                stream.sent.load(), seconds, longest, Utf8(Text1Text()).c_str());
+  std::printf("%s\n", line);
+  Report(shown, "after a stream of answers the next answer is shown");
+  std::snprintf(line, sizeof line, "a stream of %d answers a second lets the host's loop run (longest dispatch %.1f ms, bound %.0f ms)",
+                rate, longest, bound_ms);
+  Report(longest <= bound_ms, line);
+}
+
+bool QuolanMapped() { return GetModuleHandleW(L"QUOLAN.dll") != nullptr; }
 
 void Run(const std::string& command, std::istringstream& rest) {
   std::string remainder;
@@ -369,6 +523,51 @@ void Run(const std::string& command, std::istringstream& rest) {
     int count = 0;
     rest >> count;
     Bench(count);
+  } else if (command == "largest") {
+    size_t cap = 0;
+    double bound = 0;
+    rest >> cap >> bound;
+    Largest(cap, bound);
+  } else if (command == "flood") {
+    int seconds = 0, rate = 0;
+    double bound = 0;
+    rest >> seconds >> rate >> bound;
+    Flood(seconds, rate, bound);
+  } else if (command == "await-file") {
+    int seconds = 0;
+    rest >> seconds;
+    std::string path;
+    std::getline(rest, path);
+    path.erase(0, path.find_first_not_of(' '));
+    const DWORD end = GetTickCount() + static_cast<DWORD>(seconds) * 1000;
+    auto exists = [&] { return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES; };
+    while (!exists() && GetTickCount() < end) PumpFor(50);
+    Report(exists(), "the harness wrote " + path);
+  } else if (command == "hold-text") {
+    int seconds = 0;
+    rest >> seconds;
+    const std::wstring expected = tail();
+    const DWORD end = GetTickCount() + static_cast<DWORD>(seconds) * 1000;
+    std::wstring seen = Text1Text();
+    while (seen == expected && GetTickCount() < end) {
+      PumpFor(20);
+      seen = Text1Text();
+    }
+    Report(seen == expected, "Text1 keeps showing \"" + remainder + "\" (it shows \"" + Utf8(seen) + "\")");
+  } else if (command == "com-uninitialize") {
+    CoUninitialize();
+    g_com_initialized = false;
+    Report(true, "COM is shut down on the host's thread");
+  } else if (command == "module-loaded") {
+    PumpFor(1000);  // the window keeps getting messages meanwhile
+    PumpFor(0);
+    Report(QuolanMapped(), "QUOLAN.dll stays mapped while its window is open");
+  } else if (command == "module-unloaded") {
+    int seconds = 0;
+    rest >> seconds;
+    const DWORD end = GetTickCount() + static_cast<DWORD>(seconds) * 1000;
+    while (QuolanMapped() && GetTickCount() < end) PumpFor(50);
+    Report(!QuolanMapped(), "QUOLAN.dll is unmapped once its window is gone");
   } else {
     Report(false, "unknown command " + command);
   }
@@ -381,7 +580,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: quote_host SCRIPT.txt\n");
     return 2;
   }
-  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  g_com_initialized = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   WSADATA wsa;
   WSAStartup(MAKEWORD(2, 2), &wsa);
   std::ifstream script(argv[1]);
@@ -397,6 +596,6 @@ int main(int argc, char** argv) {
   }
   if (g_object) g_object->Release();
   WSACleanup();
-  CoUninitialize();
+  if (g_com_initialized) CoUninitialize();
   return g_failed ? 1 : 0;
 }

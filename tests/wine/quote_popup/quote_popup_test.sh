@@ -2,7 +2,12 @@
 # QUOLAN.dll under Wine as a macro meets it: regsvr32 registers it, a host
 # program standing in for CorelDRAW creates WinQUOLANIACOM by its ProgID and
 # keeps processing window messages, two pricing peers on 127.0.0.1 record the
-# requests and answer in GBK, and xdotool clicks the window's labels.
+# requests and answer in GBK, and xdotool clicks the window's labels. Fake
+# answers come from another port of 127.0.0.1 and from 127.0.0.2 (on Linux
+# all of 127.0.0.0/8 is the loopback interface; they are sent by a Linux
+# program, as Wine refuses a Windows program 127.0.0.2 on a port that a Linux
+# socket holds on 127.0.0.1). A second host shuts COM down with the window
+# still open before its cross is clicked.
 # Usage: quote_popup_test.sh QUOLAN.dll quote_host.exe   (environment: add_wine_script_test)
 set -euo pipefail
 dll=$1 host=$2
@@ -51,6 +56,7 @@ port1=$(cat "$TEST_OUT/peer1.port") port2=$(cat "$TEST_OUT/peer2.port")
 
 mark() { winpath "$TEST_OUT/$1"; }
 request1='名片 铜版纸300g 2000张 双面'
+fake='伪造报价：名片 2000张 ￥2.00'
 cat >"$TEST_OUT/script.txt" <<SCRIPT
 create
 typelib
@@ -58,6 +64,9 @@ intsock 127.0.0.1 $port1
 check-window
 send $request1
 wait-text 20 报价：$request1
+mark $(mark first_answer)
+await-file 30 $(mark faked)
+hold-text 1 报价：$request1
 check-picture
 mark $(mark answered)
 wait-closed 60
@@ -72,6 +81,8 @@ check-window
 send 第三次询价
 wait-text 20 报价：第三次询价
 bench 200
+largest 2048 1000
+flood 3 1000 1000
 mark $(mark benched)
 wait-closed 60
 clipboard 报价：$request1
@@ -88,12 +99,13 @@ SCRIPT
 "$WINE_SCRIPTS/run.sh" "$BUILD_DIR" "$WINE_BITS" "$host" "$(winpath "$TEST_OUT/script.txt")" \
   >"$TEST_OUT/host.txt" 2>&1 &
 host_pid=$!
+host_out=$TEST_OUT/host.txt
 
 # Waits for the host to reach a mark, then finds the window.
 await() {
   for _ in $(seq 600); do
     [ -f "$TEST_OUT/$1" ] && break
-    kill -0 "$host_pid" 2>/dev/null || { cat "$TEST_OUT/host.txt" >&2; fail "the host reaches $1"; }
+    kill -0 "$host_pid" 2>/dev/null || { cat "$host_out" >&2; fail "the host reaches $1"; }
     sleep 0.1
   done
   [ -f "$TEST_OUT/$1" ] || fail "the host reaches $1"
@@ -103,6 +115,18 @@ click() {  # X Y within the window
   xdotool mousemove --window "$win" "$1" "$2" click 1
 }
 
+# Fake answers, while the server's is shown: from another port of the
+# server's address, and from another address with the server's port.
+await first_answer
+fake_answer() {  # ADDRESS PORT: sends $fake in GBK to 127.0.0.1:6058 from ADDRESS:PORT
+  python3 -c 'import socket, sys
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+s.bind((sys.argv[1], int(sys.argv[2])))
+s.sendto(sys.argv[3].encode("gbk"), ("127.0.0.1", 6058))' "$1" "$2" "$fake" || fail "a fake answer from $1:$2"
+}
+fake_answer 127.0.0.1 0
+fake_answer 127.0.0.2 "$port1"
+touch "$TEST_OUT/faked"
 await answered
 geometry=$(xdotool getwindowgeometry "$win" | tr -d '\r')
 echo "$geometry" | grep -q 'Geometry: 486x183' || fail "the window is 486 x 183 pixels ($geometry)"
@@ -139,6 +163,38 @@ expected2="6058 $(gbk_hex 第三次询价)"
 ok "peer 1 received the first two requests in GBK from port 6058"
 [ "$(cat "$TEST_OUT/peer2.requests")" = "$expected2" ] || { cat "$TEST_OUT/peer2.requests" >&2; fail "a second IntSock sends the next request to its new peer"; }
 ok "a second IntSock sends the next request to its new peer"
+
+# A host that shuts COM down with the window open (COM unloads the DLLs it
+# loaded for the thread), and whose user then clicks the cross: the window
+# kept its DLL mapped, the click is handled, the DLL goes once the window is
+# gone, and the host ends normally.
+cat >"$TEST_OUT/shutdown.txt" <<SCRIPT
+create
+intsock 127.0.0.1 $port1
+send 关闭前询价
+wait-text 20 报价：关闭前询价
+release
+com-uninitialize
+module-loaded
+mark $(mark uninitialized)
+wait-closed 60
+module-unloaded 20
+SCRIPT
+# A crash ends the host at once instead of waiting in Wine's crash dialog.
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winedbg.exe=d" \
+  "$WINE_SCRIPTS/run.sh" "$BUILD_DIR" "$WINE_BITS" "$host" "$(winpath "$TEST_OUT/shutdown.txt")" \
+  >"$TEST_OUT/shutdown_host.txt" 2>&1 &
+host_pid=$!
+host_out=$TEST_OUT/shutdown_host.txt
+await uninitialized
+click 456 11    # the cross
+status=0
+wait "$host_pid" || status=$?
+host_pid=
+cat "$TEST_OUT/shutdown_host.txt"
+[ "$status" = 0 ] && ! grep -q '^not ok' "$TEST_OUT/shutdown_host.txt" \
+  || fail "a host that shut COM down with the window open survives the click on the cross and ends normally (status $status)"
+ok "a host that shut COM down with the window open survives the click on the cross and ends normally"
 
 # Unregistration removes what registration wrote.
 "$WINE_SCRIPTS/regsvr.sh" "$BUILD_DIR" "$WINE_BITS" -u "$dll" || fail "regsvr32 /u unregisters QUOLAN.dll"
