@@ -14,6 +14,7 @@ native_pkgs=(
   g++-i686-linux-gnu binutils
   wine wine64 libwine-dev
   xvfb xdotool x11-utils imagemagick fonts-wqy-microhei bsdextrautils
+  osslsigncode openssl
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-chi-sim tesseract-ocr-chi-tra tesseract-ocr-jpn
 )
 # 32-bit Windows programs under Wine need the 32-bit loader and the 32-bit
