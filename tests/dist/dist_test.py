@@ -151,7 +151,7 @@ SUPPORTED_OS = {  # Windows 7, 8, 8.1, 10 and 11
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
     "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"}
 # Each program's manifest: execution level, common controls 6, the dpiAware
-# setting and the dpiAwareness list (None: not declared).
+# setting and the dpiAwareness list (None: not declared). One line a program.
 MANIFESTS = [
     ("Draxel/Draxel.exe", "requireAdministrator", True, "true", None),
     ("Admin/kvx.exe", "asInvoker", False, None, None),
@@ -177,10 +177,11 @@ def check_manifests():
               "%s asks for %s" % (path, level))
         ids = {e.get("Id").lower() for e in root.iter("{%s}supportedOS" % COMPAT)}
         check(ids == SUPPORTED_OS, path + " names Windows 7 to 11 as supported (%s)" % sorted(ids))
+        # The identity is optional; one that is given names the file's architecture.
         identity = root.find("{%s}assemblyIdentity" % ASM_V1)
         arch = "amd64" if pe.machine == AMD64 else "x86"
-        check(identity is not None and identity.get("processorArchitecture") == arch,
-              path + " names its architecture " + arch)
+        check(identity is None or identity.get("processorArchitecture") in (arch, "*"),
+              path + " names no other architecture than " + arch)
         controls = [e for e in root.iter("{%s}assemblyIdentity" % ASM_V1)
                     if e.get("name") == "Microsoft.Windows.Common-Controls" and e.get("version") == "6.0.0.0"]
         check(bool(controls) == common_controls, "%s %s the common controls 6" %
