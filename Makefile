@@ -7,7 +7,7 @@ JOBS ?= 2
 # make fuzz: seconds each harness runs.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps deps-demo build test soak demo bench fuzz dist clean $(addprefix build-,$(PRESETS))
+.PHONY: all deps deps-demo build test test-long soak demo bench fuzz dist clean $(addprefix build-,$(PRESETS))
 
 all: build
 
@@ -35,7 +35,12 @@ build/CTestTestfile.cmake: Makefile
 	@echo 'subdirs($(foreach p,$(PRESETS),"$(p)"))' >$@
 
 test: build build/CTestTestfile.cmake
-	@ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 600 --no-tests=error
+	@ctest --test-dir build -j $(JOBS) --output-on-failure --timeout 600 --no-tests=error -LE long
+
+# The tests too long for make test (label "long"): two clean clones built and
+# their release zips compared.
+test-long: build build/CTestTestfile.cmake
+	@ctest --test-dir build --output-on-failure --no-tests=error -L long
 
 # More than a busy shop's day of calls in one process, for memory, handles
 # and GUI objects (the CTest configuration "soak"): the T-SQL extension loaded
@@ -66,8 +71,12 @@ bench: deps
 fuzz: build-fuzz
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
-# The install folder a print works hands out (build/dist/Draxel) and its zip:
-# the 32-bit installer, libraries and admin tool, the 64-bit libraries.
+# The customers' install folder (build/dist/Draxel) and the print works' own
+# (build/dist/Admin), each with its zip; stripped, their debug information in
+# build/dist/debug. Signed when given a certificate: make dist SIGN_CERT=cert.pem
+# SIGN_KEY=key.pem (or SIGN_PKCS12=file.p12; SIGN_PASSWORD and SIGN_TIMESTAMP_URL
+# in the environment).
+export SIGN_CERT SIGN_KEY SIGN_PKCS12 SIGN_TIMESTAMP_URL
 dist: deps
 	@cmake --preset win32 >/dev/null
 	@cmake --build --preset win32 -j $(JOBS) --target dist_parts

@@ -25,7 +25,8 @@ endfunction()
 
 # com_type_library(IDL TLB [DEFINES -D...] [FIX SCRIPT.py ARG...]): the type
 # library of IDL; FIX runs SCRIPT.py on widl's output (WIDL_TLB TLB ARG...)
-# to write TLB, for what widl cannot express.
+# to write TLB, for what widl cannot express. The build time widl writes into
+# it is replaced by a fixed one (tlb_fixed_date.py): reproducible builds.
 function(com_type_library idl tlb)
   cmake_parse_arguments(T "" "" "DEFINES;FIX" ${ARGN})
   get_filename_component(name ${idl} NAME)
@@ -42,6 +43,7 @@ function(com_type_library idl tlb)
     COMMAND ${COM_WIDL} ${T_DEFINES} ${COM_WIDL_ARCH} -I ${COM_PLATFORM_IDL_DIR} -L ${COM_STDOLE_DIR}
             -t -o ${widl_tlb} ${idl}
     ${fix_command}
-    DEPENDS ${idl} ${fix_script}
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tlb_fixed_date.py ${tlb}
+    DEPENDS ${idl} ${fix_script} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tlb_fixed_date.py
     COMMENT "widl: type library of ${name}")
 endfunction()

@@ -19,6 +19,11 @@ struct PixelRect {
 int TwipsToPixels(int twips);
 PixelRect ToPixels(const TwipsRect& r);
 
+// The same at another screen resolution (dots per inch; 1440 twips an inch),
+// for a program that scales its own layout to the system's DPI setting.
+int TwipsToPixels(int twips, int dpi);
+PixelRect ToPixels(const TwipsRect& r, int dpi);
+
 // The top-left corner that centres a window of the given size on a screen.
 struct Point {
   int x, y;

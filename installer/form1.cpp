@@ -5,12 +5,11 @@
 #include <commctrl.h>
 
 #include "common/sys_dir.h"
+#include "installer/draxel_commands.h"
 #include "installer/draxel_resources.h"
 #include "installer/form1_layout.h"
 #include "installer/install_plan.h"
-#include "installer/install_runner.h"
 #include "installer/installer_texts.h"
-#include "installer/registry_helpers.h"
 #include "installer/wide.h"
 
 namespace installer {
@@ -23,21 +22,19 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kLightGrey = RGB(192, 192, 192);
 enum ControlId { kCommand1 = 101, kFrame1, kList1, kText1, kText2, kCommand3, kImage2 };
 
+// The screen's DPI setting: the program declares itself DPI aware, so Windows
+// does not stretch its window and the layout scales here (15 twips a pixel at 96).
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
 RECT PixelsOf(const TwipsRect& t) {
-  const common::PixelRect p = common::ToPixels(t);
+  const common::PixelRect p = common::ToPixels(t, ScreenDpi());
   return RECT{p.left, p.top, p.left + p.width, p.top + p.height};
 }
-
-// The folder that holds this program, without a trailing backslash.
-common::Text ProgramFolder() {
-  wchar_t path[MAX_PATH * 4] = {};
-  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH * 4);
-  common::Text text = FromWide(path, n);
-  const size_t slash = text.rfind(u'\\');
-  return slash == common::Text::npos ? common::Text() : text.substr(0, slash);
-}
-
-HKEY RootKey(RegistryRoot root) { return root == RegistryRoot::kClassesRoot ? HKEY_CLASSES_ROOT : HKEY_CURRENT_USER; }
 
 // The controls' font: 宋体 9 point with the GB2312 character set.
 HFONT ControlFont() {
@@ -69,9 +66,7 @@ bool Form1::Create(HINSTANCE instance, int show) {
   // versions' folders, the list entries and the debug log.
   windows_dir_ = common::GetSysDir();
   install_folder_ = ProgramFolder();
-  found_ = Detect([](RegistryRoot root, const common::Text& path,
-                     const common::Text& value) { return GetString(RootKey(root), path, value); },
-                  [](const common::Text& path) { return GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES; });
+  found_ = DetectOnThisMachine();
 
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&controls);
@@ -94,7 +89,8 @@ bool Form1::Create(HINSTANCE instance, int show) {
   // window stays out of the task bar; its hidden owner is never shown.
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   const DWORD ex_style = WS_EX_DLGMODALFRAME;
-  RECT frame{0, 0, common::TwipsToPixels(kClientWidthTwips), common::TwipsToPixels(kClientHeightTwips)};
+  RECT frame{0, 0, common::TwipsToPixels(kClientWidthTwips, ScreenDpi()),
+             common::TwipsToPixels(kClientHeightTwips, ScreenDpi())};
   AdjustWindowRectEx(&frame, style, FALSE, ex_style);
   const int width = frame.right - frame.left, height = frame.bottom - frame.top;
   const common::Point at =
@@ -121,6 +117,11 @@ void Form1::CreateControls(HINSTANCE instance) {
   // Created in tab order.
   command1_ = make(0, L"BUTTON", kInstallCaption, WS_TABSTOP | BS_OWNERDRAW, PixelsOf(kCommand1Twips), kCommand1);
   frame1_ = make(0, L"BUTTON", kFrameCaption, BS_GROUPBOX, PixelsOf(kFrame1Twips), kFrame1);
+  // The common controls 6 draw a group box's caption in the visual style's
+  // colour (black under Wine too), whatever WM_CTLCOLORSTATIC sets: Frame1
+  // paints itself, light grey on black.
+  SetWindowLongPtrW(frame1_, GWLP_USERDATA, SetWindowLongPtrW(frame1_, GWLP_WNDPROC,
+                                                              reinterpret_cast<LONG_PTR>(&Form1::FrameProcedure)));
   const TwipsRect list{kFrame1Twips.left + kList1InFrameTwips.left, kFrame1Twips.top + kList1InFrameTwips.top,
                        kList1InFrameTwips.width, kList1InFrameTwips.height};
   list1_ = make(WS_EX_CLIENTEDGE, L"LISTBOX", u"", WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
@@ -136,7 +137,8 @@ void Form1::CreateControls(HINSTANCE instance) {
   const RECT banner = PixelsOf(kImage2Twips);
   image2_ = make(0, L"STATIC", u"", SS_BITMAP, banner, kImage2);
   SendMessageW(image2_, STM_SETIMAGE, IMAGE_BITMAP,
-               reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDB_DRAXEL_BANNER), IMAGE_BITMAP, 0, 0, 0)));
+               reinterpret_cast<LPARAM>(LoadImageW(instance, MAKEINTRESOURCEW(IDB_DRAXEL_BANNER), IMAGE_BITMAP,
+                                                      banner.right - banner.left, banner.bottom - banner.top, 0)));
   SetWindowPos(image2_, nullptr, banner.left, banner.top, banner.right - banner.left, banner.bottom - banner.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
 
@@ -148,6 +150,39 @@ void Form1::CreateControls(HINSTANCE instance) {
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance, nullptr);
   AddTooltip(tooltip_, window_, command1_, kInstallTip);
   AddTooltip(tooltip_, window_, command3_, kWorkspaceTip);
+}
+
+LRESULT CALLBACK Form1::FrameProcedure(HWND frame, UINT message, WPARAM wp, LPARAM lp) {
+  const auto base = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(frame, GWLP_USERDATA));
+  if (message == WM_ERASEBKGND) return TRUE;
+  if (message != WM_PAINT) return CallWindowProcW(base, frame, message, wp, lp);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(frame, &ps);
+  RECT r;
+  GetClientRect(frame, &r);
+  HBRUSH black = CreateSolidBrush(kBlack);
+  FillRect(dc, &r, black);
+  HGDIOBJ old_font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0)));
+  wchar_t caption[64] = {};
+  GetWindowTextW(frame, caption, 64);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  // The classic group box: an etched frame from the middle of the caption's
+  // line, the caption over it near the left.
+  RECT edge = r;
+  edge.top += tm.tmHeight / 2;
+  DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
+  RECT text{r.left + tm.tmAveCharWidth, r.top, r.right, r.top + tm.tmHeight};
+  DrawTextW(dc, caption, -1, &text, DT_SINGLELINE | DT_CALCRECT);
+  InflateRect(&text, 2, 0);
+  FillRect(dc, &text, black);
+  SetTextColor(dc, kLightGrey);
+  SetBkColor(dc, kBlack);
+  DrawTextW(dc, caption, -1, &text, DT_SINGLELINE | DT_CENTER);
+  SelectObject(dc, old_font);
+  DeleteObject(black);
+  EndPaint(frame, &ps);
+  return 0;
 }
 
 LRESULT CALLBACK Form1::Procedure(HWND window, UINT message, WPARAM wp, LPARAM lp) {
@@ -230,7 +265,10 @@ void Form1::OnInstallClick() {
   if (steps.empty()) return;
   // The pauses let the window take input: no second install while one runs.
   EnableWindow(command1_, FALSE);
-  RunInstall(steps, window_);
+  RunOptions options;
+  options.owner = window_;
+  options.version = *VersionOfEntry(selected);
+  InstallAndRecord(steps, options);
   EnableWindow(command1_, TRUE);
 }
 
@@ -241,7 +279,7 @@ void Form1::OnText2Change() {
   if (FromWide(text.data(), static_cast<size_t>(got)) != kDebugKeyword) return;
   RECT r;
   GetWindowRect(window_, &r);
-  SetWindowPos(window_, nullptr, 0, 0, r.right - r.left, common::TwipsToPixels(kDebugHeightTwips),
+  SetWindowPos(window_, nullptr, 0, 0, r.right - r.left, common::TwipsToPixels(kDebugHeightTwips, ScreenDpi()),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

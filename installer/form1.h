@@ -15,6 +15,8 @@ class Form1 {
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wp, LPARAM lp);
+  // Frame1's own painting: the caption light grey on black.
+  static LRESULT CALLBACK FrameProcedure(HWND frame, UINT message, WPARAM wp, LPARAM lp);
   LRESULT Handle(UINT message, WPARAM wp, LPARAM lp);
   void CreateControls(HINSTANCE instance);
   void DrawButton(const DRAWITEMSTRUCT& item);

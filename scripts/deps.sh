@@ -67,6 +67,9 @@ test_pkgs=(
   python3-pil
   fonts-noto-cjk
   fonts-dejavu-core
+  # make dist's optional signing (osslsigncode) and the test's throwaway certificate.
+  osslsigncode
+  openssl
   # The price check's HTML page is opened and screenshotted in a headless browser.
   chromium
   # 32-bit Windows programs under Wine need the 32-bit loader and the 32-bit

@@ -5,8 +5,12 @@
 # with small stand-ins for the payload the print works adds. The test
 # dismisses the warning, reads the list and the debug log, clicks with
 # xdotool, checks every copied file, the registry, the success box, that
-# regocx.bat registers both bitnesses after the box, Quser.ini, and the debug
-# switch; it restores the prefix afterwards (files, registrations, keys).
+# regocx.bat registers both bitnesses after the box, Quser.ini, the debug
+# switch, and the warning box that replaces the success box when a copy
+# fails. Then, without the window: the silent install's exit status (a
+# failed registration among them), and the uninstall of X4 and X6 (files
+# gone, LastWorkspaceUsed restored, the classes no longer creatable after
+# regocx.bat /u). It restores the prefix afterwards (files, registrations, keys).
 # Usage: draxel_install_test.sh Draxel.exe form_probe.exe WIN32_DIST_FILES WIN64_DIST_FILES
 set -euo pipefail
 draxel=$1 probe=$2 list32=$3 list64=$4
@@ -42,6 +46,7 @@ cleanup() {
   for f in "${added[@]}"; do rm -rf "$f"; done
   [ -f "$TEST_OUT/Quser.ini.saved" ] && cp "$TEST_OUT/Quser.ini.saved" "$windir/Quser.ini"
   wreg delete 'HKCU\Software\Corel' /f
+  wreg delete 'HKCU\Software\Draxel' /f
   for n in 12 13 14 15 16; do wreg delete "HKCR\\CorelDRAW.CMX.$n" /f; done
   rm -rf "$root"
 }
@@ -69,13 +74,17 @@ for p in 14 16; do
 done
 mkdir -p "$A/Regocx/COLOR-TD"; echo palette >"$A/Regocx/COLOR-TD/palette.txt"
 echo toolbar >"$A/Regocx/Draxel工具栏.xslt"
-standins=(MSCOMCTL.OCX ORVAK.dll MSWINSCK.OCX msinet.OCX QV128.dll msado16.dll)
+# No stand-ins for the controls (MSCOMCTL.OCX, MSWINSCK.OCX, msinet.OCX):
+# regocx.bat registers those it finds, and a stand-in's failed registration
+# would be reported (as it should be) after every install.
+standins=(ORVAK.dll QV128.dll msado16.dll)
 [ -e "$sys/wbem/wbemdisp.tlb" ] || standins+=(wbemdisp.tlb)
 for f in "${standins[@]}"; do echo "stand-in $f" >"$A/Regocx/$f"; done
 [ -f "$A/Regocx/Snipz.exe" ] || echo "stand-in Snipz.exe" >"$A/Regocx/Snipz.exe"
 
 # ---- the machine: registry keys and folders ----
 wreg delete 'HKCU\Software\Corel' /f || true
+wreg delete 'HKCU\Software\Draxel' /f || true
 for n in 12 13 14 15 16; do wreg delete "HKCR\\CorelDRAW.CMX.$n" /f || true; done
 corel_command() { echo "\"C:\\draxel_test\\Corel\\$1\\Programs\\CorelDRW.exe\" \"%1\""; }
 ws4='C:\draxel_test\user\X4\Workspace\ws.xml' ws3='C:\draxel_test\user\X3\Workspace\ws.xml'
@@ -119,6 +128,11 @@ timeout 20 xdotool search --sync --onlyvisible --name "$title_main" >/dev/null |
 sleep 0.5
 "$WINE_SCRIPTS/screenshot.sh" "$BUILD_DIR" "$WINE_BITS" "$TEST_OUT/form1.png"
 
+# Frame1's caption shows, light grey on black (a themed group box would draw it black).
+light=$(probe caption) || fail "form_probe reads Frame1's caption"
+[ "$light" -gt 20 ] || fail "Frame1's caption is drawn light on black ($light light pixels)"
+ok "Frame1's caption 请选择安装到以下Corel版本 shows light grey on black"
+
 probe list >"$TEST_OUT/list.txt" || fail "form_probe reads List1"
 printf 'CorelDRAW X3  ×没有安装VBA支持\nCorelDRAW X4\nCorelDRAW X6\n' >"$TEST_OUT/list.expected"
 diff "$TEST_OUT/list.expected" "$TEST_OUT/list.txt" || fail "List1 holds X3 (marked), X4 and X6, in table order"
@@ -161,7 +175,7 @@ same "$A/14/MirraPS/menu.txt" "$W4/MirraPS/menu.txt" "the MirraPS folder goes in
 same "$A/14/MirraPS.CW_" "$W4/MirraPS.CW_" "the workspace file goes into the workspace folder"
 for f in ZORIK-V2.gms 下单分割.gms QV文件规范.gms; do same "$A/$f" "$G4/$f" "$f goes into the GMS folder"; done
 same "$A/Regocx/Draxel工具栏.xslt" "$G4/Draxel工具栏.xslt" "the toolbar file goes into the GMS folder"
-for f in KVX.dll QUOLAN.dll MSCOMCTL.OCX ORVAK.dll MSWINSCK.OCX msinet.OCX QV128.dll; do
+for f in KVX.dll QUOLAN.dll ORVAK.dll QV128.dll; do
   same "$A/Regocx/$f" "$sys/$f" "$f goes into the system folder"
 done
 [ ! -e "$sys/wbem/wbemdisp.tlb" ] || [ ! -e "$A/Regocx/wbemdisp.tlb" ] || same "$A/Regocx/wbemdisp.tlb" "$sys/wbem/wbemdisp.tlb" "wbemdisp.tlb goes into wbem"
@@ -201,6 +215,9 @@ ok "each bitness's build sits in its own system folder"
 
 # ---- installing X6 (no last workspace) with no Quser.ini ----
 rm -f "$windir/Quser.ini"
+# Draxel waits for regocx.bat (to report its outcome) with 即刻安装 disabled.
+for _ in $(seq 60); do [ "$(probe enabled)" = 1 ] && break; sleep 0.5; done
+[ "$(probe enabled)" = 1 ] || fail "即刻安装 is enabled again once regocx.bat has ended"
 select_item 2
 click_install
 "$WINE_SCRIPTS/dismiss.sh" "$BUILD_DIR" "$WINE_BITS" 'Draxel' "$TEST_OUT/success_x6.png" || fail "X6: the success box"
@@ -226,4 +243,101 @@ type_into_text2 'debug'
 sleep 0.5
 "$WINE_SCRIPTS/screenshot.sh" "$BUILD_DIR" "$WINE_BITS" "$TEST_OUT/form1_debug.png"
 ok "'debug' in Text2 enlarges the window to 8550 twips; 'Debug' does not"
-echo "screenshots: $TEST_OUT/form1.png $TEST_OUT/form1_debug.png"
+
+# ---- a failed copy: the warning box instead of the success text ----
+# A destination that cannot be written: a folder in the file's place (a
+# read-only file is no obstacle here, where Wine runs as root).
+for _ in $(seq 60); do [ "$(probe enabled)" = 1 ] && break; sleep 0.5; done
+rm -f "$G4/ZORIK-V2.gms"
+mkdir "$G4/ZORIK-V2.gms"
+select_item 1
+click_install
+timeout 30 xdotool search --sync --onlyvisible --name '^Draxel$' >/dev/null || fail "a box follows the failed install"
+sleep 0.3
+box() { "$WINE_SCRIPTS/run.sh" "$BUILD_DIR" "$WINE_BITS" "$probe" "$(winpath "$TEST_OUT/box.txt")" box >/dev/null 2>&1 && cat "$TEST_OUT/box.txt"; }
+box >"$TEST_OUT/failure_box.txt" || fail "form_probe reads the box"
+"$WINE_SCRIPTS/dismiss.sh" "$BUILD_DIR" "$WINE_BITS" 'Draxel' "$TEST_OUT/failure_x4.png" || fail "the warning box is dismissed"
+rmdir "$G4/ZORIK-V2.gms"
+[ "$(head -n 1 "$TEST_OUT/failure_box.txt")" = warning ] || { cat "$TEST_OUT/failure_box.txt" >&2; fail "the box has the warning icon"; }
+grep -q '^CorelDRAW X4版本的插件没有安装完整，以下步骤失败：' "$TEST_OUT/failure_box.txt" || fail "the box says the install is incomplete"
+grep -q "^复制 $(winpath "$A/ZORIK-V2.gms" | sed 's/\\/\\\\/g') 到 C:\\\\draxel_test\\\\Corel\\\\X4\\\\Draw\\\\GMS\\\\ZORIK-V2.gms：." "$TEST_OUT/failure_box.txt" \
+  || { cat "$TEST_OUT/failure_box.txt" >&2; fail "the box names the failed copy and the system's reason"; }
+! grep -q '成功安装好插件' "$TEST_OUT/failure_box.txt" || fail "no success text after a failed copy"
+[ "$(grep -c '^复制 ' "$TEST_OUT/failure_box.txt")" = 1 ] || fail "only the failed copy is listed"
+ok "a target that cannot be written: the warning box names the copy and the reason, without the success text"
+for _ in $(seq 60); do [ "$(probe enabled)" = 1 ] && break; sleep 0.5; done
+probe close >/dev/null || true
+wait "$draxel_pid" 2>/dev/null || true
+draxel_pid=
+
+# ---- without the window: /silent and /uninstall ----
+# Runs Draxel.exe with ARGS, bounded (a box waiting for a click would hang it);
+# its exit status, standard error in $TEST_OUT/draxel.err.
+draxel_cli() {
+  local rc=0
+  (cd "$TEST_OUT" && timeout 180 "$WINE_LOADER" "$(winpath "$A/Draxel.exe")" "$@") 2>"$TEST_OUT/draxel.err" >/dev/null || rc=$?
+  echo $rc
+}
+[ "$(draxel_cli /silent X9)" = 2 ] || fail "/silent with an unknown version exits 2"
+[ "$(draxel_cli /silent X3)" = 3 ] || fail "/silent X3 (no VBA) exits 3"
+grep -aq 'CorelDRAW X3' "$TEST_OUT/draxel.err" || fail "/silent X3 says why on standard error"
+[ "$(draxel_cli /silent /uninstall 12)" = 3 ] || fail "/uninstall of a version Draxel never installed exits 3"
+ok "/silent: an unknown version exits 2; a version without VBA or without an install exits 3"
+
+# A registration that fails: regocx.bat exits 1 naming it, and the silent install reports it.
+cp "$A/Regocx/x64/QUOLAN.dll" "$TEST_OUT/QUOLAN64.dll"
+echo 'not a library' >"$A/Regocx/x64/QUOLAN.dll"
+rc=$(draxel_cli /silent X4)
+cp "$TEST_OUT/QUOLAN64.dll" "$A/Regocx/x64/QUOLAN.dll"
+[ "$rc" = 1 ] || fail "/silent X4 with a failing registration exits 1 (got $rc)"
+grep -aq 'regocx.bat：退出代码 1' "$TEST_OUT/draxel.err" && grep -aq 'QUOLAN.dll' "$TEST_OUT/draxel.err" \
+  || { cat "$TEST_OUT/draxel.err" >&2; fail "the failed registration is reported with regocx.bat's status and the library"; }
+ok "regocx.bat exits 1 when a registration fails, and the silent install reports it (exit 1)"
+rc=$(draxel_cli /silent X4)
+[ "$rc" = 0 ] || { cat "$TEST_OUT/draxel.err" >&2; fail "/silent X4 exits 0 (got $rc)"; }
+[ ! -s "$TEST_OUT/draxel.err" ] || fail "a silent install that succeeds writes nothing"
+same "$A/ZORIK-V2.gms" "$G4/ZORIK-V2.gms" "/silent X4 installs the macro projects"
+cmp -s "$A/Regocx/x64/QUOLAN.dll" "$windir/system32/QUOLAN.dll" || fail "/silent X4 runs regocx.bat"
+ok "/silent X4 installs without a window and exits 0"
+
+# Uninstall X4: its own files go, LastWorkspaceUsed gets its earlier value
+# back; what X6's install holds too (the libraries, Snipz) stays.
+rc=$(draxel_cli /silent /uninstall X4)
+[ "$rc" = 0 ] || { cat "$TEST_OUT/draxel.err" >&2; fail "/silent /uninstall X4 exits 0 (got $rc)"; }
+for f in "$W4/MirraPS" "$W4/MirraPS.CW_" "$root/user/X4/COLOR-TD" "$G4/ZORIK-V2.gms" "$G4/下单分割.gms" \
+         "$G4/QV文件规范.gms" "$G4/Draxel工具栏.xslt"; do
+  [ ! -e "$f" ] || fail "the uninstall of X4 removes $f"
+done
+expect_value 'HKCU\Software\Corel\CorelDraw\14.0\CorelDRAW' "$ws4" "the uninstall restores X4's LastWorkspaceUsed"
+! reg_query 'HKCU\Software\Corel\CorelDraw\14.0\CorelDRAW' | grep -aq 'MirraPS.CW_' || fail "X4's LastWorkspaceUsed no longer names MirraPS.CW_"
+for f in "$sys/KVX.dll" "$sys/QUOLAN.dll" "$drive_c/Snipz.exe" "$G6/ZORIK-V2.gms"; do
+  [ -e "$f" ] || fail "what X6's install holds too stays: $f"
+done
+"$WINE_SCRIPTS/cscript.sh" "$BUILD_DIR" "$WINE_BITS" "$WINE_TEST_LIB" "$here/creates.vbs" "$TEST_OUT/vbs_kept" >/dev/null 2>&1 \
+  || fail "the classes stay creatable while X6 is installed"
+[ -f "$windir/Quser.ini" ] || fail "Quser.ini (the user's settings) stays"
+ok "uninstall X4: its files gone, LastWorkspaceUsed restored, what X6 shares kept"
+[ "$(draxel_cli /silent /uninstall X4)" = 3 ] || fail "a second uninstall of X4 exits 3: nothing left"
+
+# Uninstall X6, the last version: regocx.bat /u unregisters both bitnesses
+# and the shared files go. Without /silent the outcome shows in a box.
+(cd "$TEST_OUT" && timeout 180 "$WINE_LOADER" "$(winpath "$A/Draxel.exe")" /uninstall X6) >/dev/null 2>&1 &
+uninstall_pid=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Draxel$' >/dev/null || fail "/uninstall X6 shows its outcome"
+sleep 0.3
+box >"$TEST_OUT/uninstall_box.txt" || fail "form_probe reads the uninstall box"
+"$WINE_SCRIPTS/dismiss.sh" "$BUILD_DIR" "$WINE_BITS" 'Draxel' "$TEST_OUT/uninstall_x6.png" || fail "the uninstall box is dismissed"
+wait "$uninstall_pid" || fail "/uninstall X6 exits 0"
+printf 'information\nCorelDRAW X6版本的插件已卸载。' | cmp -s - "$TEST_OUT/uninstall_box.txt" \
+  || { cat "$TEST_OUT/uninstall_box.txt" >&2; fail "the box says X6's add-in is uninstalled"; }
+for f in "$sys/KVX.dll" "$sys/QUOLAN.dll" "$other/KVX.dll" "$other/QUOLAN.dll" "$drive_c/Snipz.exe" \
+         "$sys/msado16.dll" "$sys/ORVAK.dll" "$G6/ZORIK-V2.gms"; do
+  [ ! -e "$f" ] || fail "the uninstall of the last version removes $f"
+done
+for bits in 32 64; do
+  ! "$WINE_SCRIPTS/cscript.sh" "$BUILD_DIR" $bits "$WINE_TEST_LIB" "$here/creates.vbs" "$TEST_OUT/vbs_gone$bits" >/dev/null 2>&1 \
+    || fail "after regocx.bat /u a $bits-bit script can no longer create the classes"
+done
+! key_exists 'HKCR\VORE.WSTD' || fail "VORE.WSTD is unregistered"
+ok "uninstall X6: regocx.bat /u unregisters both bitnesses; the libraries, Snipz and X6's files are gone"
+echo "screenshots: $TEST_OUT/form1.png $TEST_OUT/form1_debug.png $TEST_OUT/failure_x4.png"
