@@ -4,13 +4,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
-function(kvx expected_rc)
-  execute_process(COMMAND ${KVX} --windir ${WORK} ${ARGN}
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL expected_rc)
-    message(FATAL_ERROR "kvx ${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}\n${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../kvx_program.cmake)
 
 find_program(CHROMIUM NAMES chromium chromium-browser REQUIRED)
 find_program(CONVERT convert REQUIRED)

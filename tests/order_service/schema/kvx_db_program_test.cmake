@@ -7,15 +7,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
 # No terminal: kvx asks nothing and confirms nothing.
-function(kvx expected_rc)
-  execute_process(COMMAND ${KVX} --windir ${WORK} ${ARGN}
-                  INPUT_FILE /dev/null OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL expected_rc)
-    message(FATAL_ERROR "kvx ${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}\n${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../kvx_program.cmake)
 
 kvx(0 config write --server sqlite:${WORK}/works.db --user u --password p --database d
       --orders 订单记录 --customers 客户资料)
