@@ -8,7 +8,7 @@ native_pkgs=(
   clang libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
-  libsqlite3-dev sqlite3
+  libsqlite3-dev sqlite3 libicu-dev
   unixodbc unixodbc-dev odbcinst libsqliteodbc tdsodbc
   mingw-w64 mingw-w64-tools g++-mingw-w64-i686 g++-mingw-w64-x86-64
   g++-i686-linux-gnu binutils
@@ -19,8 +19,9 @@ native_pkgs=(
 # 32-bit Windows programs under Wine need the 32-bit loader and the 32-bit
 # ODBC stack with its drivers (SQLite for the tests, FreeTDS for a real SQL
 # Server), because Wine's odbc32 forwards to the host's unixODBC of the
-# process's own architecture.
-i386_pkgs=(wine32:i386 libodbc2:i386 odbcinst1debian2:i386 libsqliteodbc:i386 tdsodbc:i386)
+# process's own architecture; the i386 T-SQL extension those drivers load
+# links the i386 ICU.
+i386_pkgs=(wine32:i386 libodbc2:i386 odbcinst1debian2:i386 libsqliteodbc:i386 tdsodbc:i386 libicu72:i386)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
