@@ -14,6 +14,7 @@
 #include "order_service/cli/member_help.h"
 #include "order_service/cli/usage_error.h"
 #include "order_service/config/native_files.h"
+#include "order_service/db/statement_trace.h"
 #include "project_version.h"
 
 namespace kvx {
@@ -43,6 +44,9 @@ constexpr char kUsage[] =
     "  --now MOMENT    the clock's time for the calls\n"
     "  --answer A      the answer to message boxes with OK and Cancel\n"
     "  --timeout S     seconds db and sql may take to connect (default 15; statements: 60)\n"
+    "  --trace-sql FILE\n"
+    "                  append every statement sent, as SQL Server receives it, with its milliseconds\n"
+    "                  (the environment variable KVX_TRACE_SQL does the same, for KVX.dll too)\n"
     "  --json          one JSON object per result\n"
     "exit status: 0 done, 1 a call or the database failed, 2 a usage error\n";
 
@@ -89,6 +93,7 @@ int Help(const std::vector<std::string>& topic, std::ostream& out) {
 int RunKvx(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   try {
     const KvxOptions o = ParseKvxOptions(args);
+    if (!o.trace_sql.empty()) order_service::db::StartStatementTrace(o.trace_sql);
     order_service::ConsoleHost host(o.host, err);
     const std::vector<std::string>& c = o.command;
     const std::vector<std::string> rest(c.begin() + 1, c.end());

@@ -36,6 +36,9 @@ KvxOptions ParseKvxOptions(const std::vector<std::string>& args) {
       const bool digits = !v.empty() && v.size() <= 4 && v.find_first_not_of("0123456789") == std::string::npos;
       if (!digits || std::stoul(v) == 0) throw UsageError("--timeout takes whole seconds from 1 to 9999, not \"" + v + "\"");
       o.login_timeout_seconds = static_cast<unsigned>(std::stoul(v));
+    } else if (a == "--trace-sql") {
+      o.trace_sql = value(a);
+      if (o.trace_sql.empty()) throw UsageError("--trace-sql needs a file name");
     } else if (a == "--json") {
       o.json = true;
     } else if (a.size() > 1 && a[0] == '-') {

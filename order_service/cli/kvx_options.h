@@ -14,6 +14,8 @@ struct KvxOptions {
   bool json = false;
   // --timeout: seconds a connection of kvx's own commands may take to log in.
   unsigned login_timeout_seconds = 15;
+  // --trace-sql: the file every statement is traced into (empty: none).
+  std::string trace_sql;
   std::vector<std::string> command;  // the command and its own arguments
 };
 

@@ -19,6 +19,7 @@
 #include "common/numbers.h"
 #include "order_service/db/connection_failure.h"
 #include "order_service/db/database_error.h"
+#include "order_service/db/lock_wait.h"
 #include "order_service/db/tsql_rewrite.h"
 
 namespace order_service::db {
@@ -52,8 +53,23 @@ Text Diagnostics(SQLSMALLINT type, SQLHANDLE handle) {
   return out.empty() ? Text(u"The ODBC call failed without a diagnostic.") : out;
 }
 
+// Whether a record of the handle's diagnostics says the failure was a lock
+// wait that ran out or a deadlock victim (lock_wait.h).
+FailureCause DiagnosticCause(SQLSMALLINT type, SQLHANDLE handle) {
+  for (SQLSMALLINT rec = 1;; ++rec) {
+    SQLWCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLWCHAR message[8];
+    SQLSMALLINT length = 0;
+    const SQLRETURN rc = SQLGetDiagRecW(type, handle, rec, state, &native, message, 8, &length);
+    if (!SQL_SUCCEEDED(rc)) return FailureCause::kOther;
+    const FailureCause cause = CauseOfOdbcDiagnostic(native, reinterpret_cast<const char16_t*>(state));
+    if (cause != FailureCause::kOther) return cause;
+  }
+}
+
 void CheckHandle(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle) {
-  if (!SQL_SUCCEEDED(rc)) throw DatabaseError(Diagnostics(type, handle));
+  if (!SQL_SUCCEEDED(rc)) throw FailureWithCause(Diagnostics(type, handle), DiagnosticCause(type, handle));
 }
 
 Text Timestamp(const SQL_TIMESTAMP_STRUCT& t) {
@@ -114,7 +130,8 @@ class OdbcBackend : public Backend {
   ~OdbcBackend() override {
     if (dbc_ != SQL_NULL_HDBC) {
       if (connected_) {
-        if (in_transaction_) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+        if (sqlite_transaction_) RunQuietly(u"ROLLBACK");
+        else if (in_transaction_) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
         SQLDisconnect(dbc_);
       }
       SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
@@ -133,7 +150,7 @@ class OdbcBackend : public Backend {
     // by the query timeout, so a long statement of the service is not cut off.
     SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
                        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
-    Text cs = connection_string;
+    Text cs = WithSqliteDriverTimeout(connection_string, limits_.lock_timeout_seconds);
     SQLWCHAR out[1024];
     SQLSMALLINT out_length = 0;
     SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, Wide(cs), SQL_NTS, out, 1024, &out_length, SQL_DRIVER_NOPROMPT);
@@ -150,6 +167,10 @@ class OdbcBackend : public Backend {
   }
 
   ResultRows Run(const Text& sql) override {
+    // The SQLite driver's Timeout bounds its lock waits (set at connect):
+    // SQLite's busy timeout would replace the driver's busy handler, whose
+    // retry loop would then wait that long again on every round.
+    if (adapt_for_sqlite_ && IsLockTimeoutStatement(sql)) return {};
     Utf8CharacterType utf8;
     Text text = adapt_for_sqlite_ ? AdaptForSqlite(sql) : sql;
     Statement st(dbc_);
@@ -174,6 +195,15 @@ class OdbcBackend : public Backend {
   void BeginWriteTransaction() override {
     Utf8CharacterType utf8;
     if (in_transaction_) throw DatabaseError(u"A transaction is already open on this connection.");
+    if (adapt_for_sqlite_) {
+      // The SQLite driver would begin a deferred transaction, whose check
+      // reads take shared locks that two writers then cannot both upgrade:
+      // both wait out the busy timeout. BEGIN IMMEDIATE takes the write lock
+      // first, so writers queue, as on the embedded path.
+      Run(u"BEGIN IMMEDIATE");
+      in_transaction_ = sqlite_transaction_ = true;
+      return;
+    }
     SQLINTEGER isolation = 0;
     if (SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_TXN_ISOLATION, &isolation, 0, nullptr)))
       saved_isolation_ = isolation;
@@ -198,6 +228,16 @@ class OdbcBackend : public Backend {
   void EndTransaction(SQLSMALLINT how) {
     Utf8CharacterType utf8;
     if (!in_transaction_) throw DatabaseError(u"No transaction is open on this connection.");
+    if (sqlite_transaction_) {
+      in_transaction_ = sqlite_transaction_ = false;
+      try {
+        Run(how == SQL_COMMIT ? u"COMMIT" : u"ROLLBACK");
+      } catch (const DatabaseError&) {
+        if (how == SQL_COMMIT) RunQuietly(u"ROLLBACK");
+        throw;
+      }
+      return;
+    }
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, how);
     Text failure = SQL_SUCCEEDED(rc) ? Text() : Diagnostics(SQL_HANDLE_DBC, dbc_);
     if (!SQL_SUCCEEDED(rc) && how == SQL_COMMIT) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
@@ -205,6 +245,14 @@ class OdbcBackend : public Backend {
     SetAttr(SQL_ATTR_AUTOCOMMIT, SQL_AUTOCOMMIT_ON);
     if (saved_isolation_ != 0) SetAttr(SQL_ATTR_TXN_ISOLATION, static_cast<SQLULEN>(saved_isolation_));
     if (!failure.empty()) throw DatabaseError(failure);
+  }
+
+  void RunQuietly(const Text& sql) {
+    try {
+      Run(sql);
+    } catch (const DatabaseError&) {
+      // The failure being reported matters more.
+    }
   }
 
   ResultRows Fetch(const Statement& st, SQLSMALLINT columns) {
@@ -286,6 +334,7 @@ class OdbcBackend : public Backend {
   bool connected_ = false;
   bool in_transaction_ = false;
   bool adapt_for_sqlite_ = false;
+  bool sqlite_transaction_ = false;  // begun with BEGIN IMMEDIATE, ended by statement
   SQLINTEGER saved_isolation_ = 0;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "order_service/db/database_error.h"
+#include "order_service/db/lock_wait.h"
 #include "order_service/db/tsql_compat.h"
 #include "order_service/db/tsql_rewrite.h"
 
@@ -122,7 +123,9 @@ class SqliteBackend : public Backend {
   bool InTransaction() const override { return !sqlite3_get_autocommit(db_); }
 
  private:
-  [[noreturn]] void Fail() const { throw DatabaseError(common::FromUtf8(sqlite3_errmsg(db_))); }
+  [[noreturn]] void Fail() const {
+    throw FailureWithCause(common::FromUtf8(sqlite3_errmsg(db_)), CauseOfSqliteResult(sqlite3_extended_errcode(db_)));
+  }
 
   void Exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
@@ -142,7 +145,7 @@ class SqliteBackend : public Backend {
     if (rc != SQLITE_DONE) {
       Text message = common::FromUtf8(sqlite3_errmsg(db_));
       sqlite3_finalize(st);
-      throw DatabaseError(message);
+      throw FailureWithCause(message, CauseOfSqliteResult(rc));
     }
     sqlite3_finalize(st);
     return out;
