@@ -128,32 +128,47 @@ int DbSchema(order_service::Host& host, const std::vector<std::string>& args, st
   return 0;
 }
 
-// Lists what the service needs and the configured database lacks; exit 1 when
-// anything is missing, so a set-up script can stop there.
+// Lists what the service needs and the configured database lacks, the columns
+// whose types change what the service reads or stores, and (SQL Server) a
+// collation that is not Chinese or not case-insensitive; exit 1 when anything
+// is found, so a set-up script can stop there.
 int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const std::vector<std::string>& args,
             bool json, std::ostream& out, std::ostream& err) {
   if (!args.empty()) throw UsageError("db check takes no options");
   const auto cfg = LoadConfiguration(host, err);
   if (!cfg) return 1;
   std::vector<schema::MissingPiece> missing;
+  std::vector<schema::ColumnProblem> mistyped;
+  std::vector<common::Text> collation;
   size_t tables = 0;
   const bool asked = RunReported(err, [&] {
     schema::CheckTableNames(cfg->names);
     tables = schema::ServiceTables(cfg->names).size();
+    const schema::Dialect dialect = schema::DialectOfServer(cfg->server);
     db::Connection cn;
     cn.Open(cfg->connection_string, db::OpenMode::kExisting, limits);
-    missing = schema::MissingServicePieces(cn, schema::DialectOfServer(cfg->server), cfg->names);
+    missing = schema::MissingServicePieces(cn, dialect, cfg->names);
+    mistyped = schema::MistypedServiceColumns(cn, dialect, cfg->names);
+    if (dialect == schema::Dialect::kSqlServer) collation = schema::CollationProblems(schema::DatabaseCollation(cn));
     cn.Close();
   });
   if (!asked) return 1;
   if (json) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array(), types = nlohmann::ordered_json::array(),
+                           collation_list = nlohmann::ordered_json::array();
     for (const auto& m : missing) {
       nlohmann::ordered_json item{{"table", common::ToUtf8(m.table)}, {"column", nullptr}};
       if (!m.column.empty()) item["column"] = common::ToUtf8(m.column);
       list.push_back(item);
     }
-    out << nlohmann::ordered_json{{"tables", tables}, {"missing", list}}.dump() << '\n';
+    for (const auto& p : mistyped)
+      types.push_back({{"table", common::ToUtf8(p.table)}, {"column", common::ToUtf8(p.column)},
+                       {"type", common::ToUtf8(p.type)}, {"advice", common::ToUtf8(p.advice)}});
+    for (const auto& c : collation) collation_list.push_back(common::ToUtf8(c));
+    out << nlohmann::ordered_json{{"tables", tables}, {"missing", list}, {"mistyped", types},
+                                  {"collation", collation_list}}
+               .dump()
+        << '\n';
   } else {
     for (const auto& m : missing) {
       if (m.column.empty())
@@ -161,12 +176,16 @@ int DbCheck(order_service::Host& host, const db::ConnectionLimits& limits, const
       else
         out << "missing column " << common::ToUtf8(m.table) << '.' << common::ToUtf8(m.column) << '\n';
     }
-    if (missing.empty())
+    for (const auto& p : mistyped)
+      out << "column " << common::ToUtf8(p.table) << '.' << common::ToUtf8(p.column) << " is "
+          << common::ToUtf8(p.type) << ": " << common::ToUtf8(p.advice) << '\n';
+    for (const auto& c : collation) out << common::ToUtf8(c) << '\n';
+    if (missing.empty() && mistyped.empty() && collation.empty())
       out << "all " << tables << " tables have every column the service uses\n";
-    else
+    else if (!missing.empty())
       out << missing.size() << " missing (kvx db schema prints the expected tables)\n";
   }
-  return missing.empty() ? 0 : 1;
+  return missing.empty() && mistyped.empty() && collation.empty() ? 0 : 1;
 }
 
 }  // namespace
