@@ -8,6 +8,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <chrono>
 #include <clocale>
 #ifndef _WIN32
 #include <locale.h>
@@ -20,6 +21,7 @@
 #include "order_service/db/connection_failure.h"
 #include "order_service/db/database_error.h"
 #include "order_service/db/lock_wait.h"
+#include "order_service/db/named_instance.h"
 #include "order_service/db/tsql_rewrite.h"
 
 namespace order_service::db {
@@ -150,12 +152,21 @@ class OdbcBackend : public Backend {
     // by the query timeout, so a long statement of the service is not cut off.
     SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
                        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
-    Text cs = WithSqliteDriverTimeout(connection_string, limits_.lock_timeout_seconds);
+    // A named instance's port is looked up within the login timeout, and
+    // the login gets what remains of it.
+    const auto started = std::chrono::steady_clock::now();
+    Text cs = WithInstancePort(WithSqliteDriverTimeout(connection_string, limits_.lock_timeout_seconds),
+                               std::chrono::seconds(limits_.login_timeout_seconds));
+    const auto spent = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+    const SQLULEN login_left = limits_.login_timeout_seconds > spent.count() + 1
+                                   ? static_cast<SQLULEN>(limits_.login_timeout_seconds - spent.count())
+                                   : 1;
+    SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(login_left), 0);
     SQLWCHAR out[1024];
     SQLSMALLINT out_length = 0;
     SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, Wide(cs), SQL_NTS, out, 1024, &out_length, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc))
-      throw DatabaseError(DescribeConnectionFailure(connection_string, Diagnostics(SQL_HANDLE_DBC, dbc_)));
+      throw DatabaseError(DescribeConnectionFailure(cs, Diagnostics(SQL_HANDLE_DBC, dbc_)));
     connected_ = true;
     // The SQLite driver hands statements to SQLite's parser as they are.
     SQLWCHAR dbms[64] = {};
