@@ -27,7 +27,19 @@ common::Text LockTimeoutStatement(unsigned seconds) {
   return u"SET LOCK_TIMEOUT " + common::FromUtf8(std::to_string(static_cast<unsigned long>(seconds) * 1000));
 }
 
-bool IsLockTimeoutStatement(const common::Text& sql) { return sql.rfind(u"SET LOCK_TIMEOUT ", 0) == 0; }
+bool IsLockTimeoutStatement(const common::Text& sql) { return LockTimeoutMilliseconds(sql) >= 0; }
+
+long LockTimeoutMilliseconds(const common::Text& sql) {
+  constexpr std::u16string_view kStart = u"SET LOCK_TIMEOUT ";
+  if (sql.size() <= kStart.size() || sql.size() > kStart.size() + 9 || sql.compare(0, kStart.size(), kStart) != 0)
+    return -1;
+  long ms = 0;
+  for (size_t i = kStart.size(); i < sql.size(); ++i) {
+    if (sql[i] < u'0' || sql[i] > u'9') return -1;
+    ms = ms * 10 + (sql[i] - u'0');
+  }
+  return ms;
+}
 
 common::Text WithSqliteDriverTimeout(const common::Text& odbc_string, unsigned seconds) {
   const auto driver = OdbcValue(odbc_string, u"Driver");

@@ -26,6 +26,10 @@ common::Text LockTimeoutStatement(unsigned seconds);
 // Whether sql is a statement LockTimeoutStatement makes.
 bool IsLockTimeoutStatement(const common::Text& sql);
 
+// The milliseconds of a statement LockTimeoutStatement made, or -1 for any
+// other statement.
+long LockTimeoutMilliseconds(const common::Text& sql);
+
 // odbc_string with the SQLite ODBC driver's own lock wait bound added
 // ("Timeout=" in milliseconds), when it names that driver and sets none; any
 // other string as it is. That driver retries a statement that found the

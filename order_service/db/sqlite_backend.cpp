@@ -100,6 +100,12 @@ class SqliteBackend : public Backend {
   }
 
   ResultRows Run(const Text& sql) override {
+    // The session's lock wait bound is SQLite's busy timeout, set directly:
+    // every open sends it.
+    if (const long ms = LockTimeoutMilliseconds(sql); ms >= 0) {
+      sqlite3_busy_timeout(db_, static_cast<int>(ms));
+      return {};
+    }
     std::string utf8 = common::ToUtf8(AdaptForSqlite(sql));
     const char* tail = utf8.c_str();
     const char* end = tail + utf8.size();

@@ -49,25 +49,23 @@ const UCollator* Collator() {
 
 unsigned char FoldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
 
-// Two ASCII texts as the collation compares them where that is plain: both
-// made of letters and digits only, whose secondary-strength order is the
-// alphabet without case, digits first. Returns 2 when the texts hold anything
-// else.
-int CompareAlphanumeric(const unsigned char* a, int n1, const unsigned char* b, int n2) {
-  auto alnum = [](unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  };
-  const int n = n1 < n2 ? n1 : n2;
-  for (int i = 0; i < n; ++i) {
-    if (!alnum(a[i]) || !alnum(b[i])) return 2;
-    const unsigned char x = FoldAscii(a[i]), y = FoldAscii(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  for (int i = n; i < n1; ++i)
-    if (!alnum(a[i])) return 2;
-  for (int i = n; i < n2; ++i)
-    if (!alnum(b[i])) return 2;
-  return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+bool IsAsciiAlnum(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The order of two texts where it is plain without ICU, or 2 when it is not:
+// after a stretch that is the same (byte for byte, or an ASCII letter in
+// either case), the first difference is between two ASCII letters or digits
+// (whose primary weights order as the alphabet without case, digits first),
+// or one text ends where the other goes on with one. ICU decides the rest.
+int ComparePlainly(const unsigned char* a, int n1, const unsigned char* b, int n2) {
+  int i = 0;
+  while (i < n1 && i < n2 && (a[i] == b[i] || (IsAsciiAlnum(a[i]) && FoldAscii(a[i]) == FoldAscii(b[i])))) ++i;
+  if (i == n1 && i == n2) return 0;
+  if (i == n1) return IsAsciiAlnum(b[i]) ? -1 : 2;
+  if (i == n2) return IsAsciiAlnum(a[i]) ? 1 : 2;
+  if (IsAsciiAlnum(a[i]) && IsAsciiAlnum(b[i])) return FoldAscii(a[i]) < FoldAscii(b[i]) ? -1 : 1;
+  return 2;
 }
 
 // The "=" and ORDER BY of text columns: Chinese_PRC_CI_AS's order, trailing
@@ -78,8 +76,7 @@ int CompareTsql(void*, int n1, const void* p1, int n2, const void* p2) {
   auto b = static_cast<const unsigned char*>(p2);
   while (n1 > 0 && a[n1 - 1] == ' ') --n1;
   while (n2 > 0 && b[n2 - 1] == ' ') --n2;
-  if (n1 == n2 && std::memcmp(a, b, static_cast<size_t>(n1)) == 0) return 0;
-  const int plain = CompareAlphanumeric(a, n1, b, n2);
+  const int plain = ComparePlainly(a, n1, b, n2);
   if (plain != 2) return plain;
   UErrorCode status = U_ZERO_ERROR;
   const UCollationResult r = ucol_strcollUTF8(Collator(), reinterpret_cast<const char*>(a), n1,
