@@ -79,9 +79,13 @@ int CompareTsql(void*, int n1, const void* p1, int n2, const void* p2) {
   const int plain = ComparePlainly(a, n1, b, n2);
   if (plain != 2) return plain;
   UErrorCode status = U_ZERO_ERROR;
-  const UCollationResult r = ucol_strcollUTF8(Collator(), reinterpret_cast<const char*>(a), n1,
-                                              reinterpret_cast<const char*>(b), n2, &status);
-  if (U_FAILURE(status)) return n1 == n2 ? std::memcmp(a, b, static_cast<size_t>(n1)) : (n1 < n2 ? -1 : 1);
+  const UCollationResult r = Collator() ? ucol_strcollUTF8(Collator(), reinterpret_cast<const char*>(a), n1,
+                                                           reinterpret_cast<const char*>(b), n2, &status)
+                                        : UCOL_EQUAL;
+  if (!Collator() || U_FAILURE(status)) {  // no collation data: code point order (UTF-8 byte order)
+    const int c = std::memcmp(a, b, static_cast<size_t>(n1 < n2 ? n1 : n2));
+    return c != 0 ? (c < 0 ? -1 : 1) : (n1 == n2 ? 0 : (n1 < n2 ? -1 : 1));
+  }
   return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
 }
 
@@ -91,6 +95,7 @@ UCollationResult CompareCharacters(char32_t x, char32_t y) {
   int32_t na = 0, nb = 0;
   U16_APPEND_UNSAFE(a, na, x);
   U16_APPEND_UNSAFE(b, nb, y);
+  if (!Collator()) return x < y ? UCOL_LESS : x > y ? UCOL_GREATER : UCOL_EQUAL;
   return ucol_strcoll(Collator(), a, na, b, nb);
 }
 
