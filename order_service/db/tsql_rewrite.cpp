@@ -258,7 +258,10 @@ common::Text InSqliteSpelling(const common::Text& s) {
     }
     const size_t end = NameEnd(s, i);
     if (end == i + 1 && (s[i] == u'N' || s[i] == u'n') && end < s.size() && s[end] == u'\'') {
-      i = end;  // the literal follows as it is
+      // The literal follows as it is; right after another literal a space
+      // keeps the two apart ('a'N'b' is two literals, 'a''b' would be one).
+      if (!out.empty() && out.back() == u'\'') out += u' ';
+      i = end;
       continue;
     }
     if (IsWord(s, i, end, u"with")) {

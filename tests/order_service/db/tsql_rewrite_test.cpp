@@ -60,6 +60,7 @@ TEST(AdaptForSqlite, SpellsTsqlOnlyPiecesTheSqliteWay) {
       // Unicode literals lose their N; an N inside a literal, a name or a name ending in N stays.
       {u"insert into [T] (a,b) values (N'张三',n'O''N''x')", u"insert into [T] (a,b) values ('张三','O''N''x')"},
       {u"select N from T where NN='N' and [N]=N'N'", u"select N from T where NN='N' and [N]='N'"},
+      {u"select 'a'N'b'", u"select 'a' 'b'"},
       // The wildcard-free LIKE of a check, with its escape clause, after the N is dropped.
       {u"Select 客户代码 from [订单] where 客户代码 like N'A1' ESCAPE N'\\'",
        u"Select 客户代码 from [订单] where (客户代码 like 'A1' ESCAPE '\\' and 客户代码 = 'A1' COLLATE TSQL_CI)"},
