@@ -1,8 +1,9 @@
-// The T-SQL rewrite on any statement text, checked against SQLite's own
-// reading of quotes and comments: a text that does not tokenise is passed on
-// unchanged; a rewritten one only gains text (the original is a subsequence
-// of it), keeps every string literal byte-identical and in order, and adds
-// only copies of literals it already had.
+// The T-SQL rewrite on any statement text, checked against T-SQL's reading
+// of quotes and comments: a text that does not tokenise is passed on
+// unchanged; a rewritten one tokenises, keeps every string literal
+// byte-identical and in order, and adds only copies of literals it already
+// had (what it drops or respells, an N before a literal, table hints, a
+// bracketed name, is never inside a literal).
 #include <set>
 #include <vector>
 
@@ -14,8 +15,9 @@ using common::Text;
 
 namespace {
 
-// The string literals of s as SQLite reads them ('' "" `` [] quoting, "--"
-// and "/* */" comments); false when a quote or block comment never ends.
+// The string literals of s as T-SQL reads them ('' "" `` [] quoting, "]]"
+// inside brackets, "--" and "/* */" comments); false when a quote or block
+// comment never ends.
 bool Literals(const Text& s, std::vector<Text>& literals) {
   size_t i = 0;
   while (i < s.size()) {
@@ -34,7 +36,8 @@ bool Literals(const Text& s, std::vector<Text>& literals) {
       if (c == u'\'') literals.push_back(s.substr(i, k + 1 - i));
       i = k + 1;
     } else if (c == u'[') {
-      const size_t k = s.find(u']', i + 1);
+      size_t k = s.find(u']', i + 1);
+      while (k != Text::npos && k + 1 < s.size() && s[k + 1] == u']') k = s.find(u']', k + 2);
       if (k == Text::npos) return false;
       i = k + 1;
     } else if (s.compare(i, 2, u"--") == 0) {
@@ -51,13 +54,6 @@ bool Literals(const Text& s, std::vector<Text>& literals) {
   return true;
 }
 
-bool IsSubsequence(const Text& part, const Text& whole) {
-  size_t k = 0;
-  for (char16_t c : whole)
-    if (k < part.size() && part[k] == c) ++k;
-  return k == part.size();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   FUZZ_CHECK(Literals(out, after));
-  FUZZ_CHECK(IsSubsequence(sql, out));
   // The original literals appear in order; any other literal is a copy of one.
   size_t k = 0;
   const std::set<Text> known(before.begin(), before.end());

@@ -25,6 +25,9 @@ demo_pkgs=(
   # Snipz's picture reading and writing (stb, header-only): configuring the
   # native build looks for it.
   libstb-dev
+  # The compatibility collation of the embedded engine (kvx) and the T-SQL
+  # extension: ICU, as Chinese_PRC_CI_AS compares and orders.
+  libicu-dev
 )
 
 # Everything else make test builds and runs: the unit tests, the sanitize and
@@ -81,6 +84,8 @@ test_pkgs=(
   odbcinst1debian2:i386
   libsqliteodbc:i386
   tdsodbc:i386
+  # The i386 T-SQL extension those drivers load links the i386 ICU.
+  libicu72:i386
 )
 
 # Building a clean Debian 12 tree to measure make demo on a fresh machine.

@@ -45,7 +45,9 @@ const std::vector<CommandSpec>& Commands() {
        {{"--prices", nullptr, "every price cell, level, ladder and list that would fail or misprice"},
         {"--html", "FILE", "with the price check: one page with every price ladder as a chart"}},
        DbCheck,
-       "Exit status 1 when anything is missing or the database cannot be reached. With every table\n"
+       "Also lists columns whose types change what the service stores or reads and, on SQL Server,\n"
+       "a collation whose code page is not 936 or that is case-sensitive, each with what to change.\n"
+       "Exit status 1 when any of these is found or the database cannot be reached. With every table\n"
        "there, one line per kind of price-table problem follows. --prices lists each problem (table,\n"
        "row, column and what the service would do) and a summary per sheet, exit status 1 when\n"
        "anything would make a call fail (warnings alone do not); --html FILE implies --prices.\n"},

@@ -208,8 +208,10 @@ int DbSchema(KvxContext& context, const ParsedOptions& given) {
   return 0;
 }
 
-// Lists what the service needs and the configured database lacks; exit 1 when
-// anything is missing, so a set-up script can stop there. With all there, a
+// Lists what the service needs and the configured database lacks, the columns
+// whose types change what the service reads or stores, and (SQL Server) a
+// collation that is not Chinese or not case-insensitive; exit 1 when anything
+// is found, so a set-up script can stop there. With every table there, a
 // line per kind of price-table problem follows; --prices lists them.
 int DbCheck(KvxContext& context, const ParsedOptions& given) {
   std::ostream& out = context.out;
@@ -223,26 +225,37 @@ int DbCheck(KvxContext& context, const ParsedOptions& given) {
                          cfg->names.customers + u" (" + cfg->server + u")", Limits(context.options), prices, json,
                          out, err);
   std::vector<schema::MissingPiece> missing;
+  std::vector<schema::ColumnProblem> mistyped;
+  std::vector<common::Text> collation;
   size_t tables = 0;
   std::ostringstream price_summary;
   const bool asked = RunReported(err, [&] {
     schema::CheckTableNames(cfg->names);
     tables = schema::ServiceTables(cfg->names).size();
+    const schema::Dialect dialect = schema::DialectOfServer(cfg->server);
     db::Connection cn;
     cn.Open(cfg->connection_string, db::OpenMode::kExisting, Limits(context.options));
-    missing = schema::MissingServicePieces(cn, schema::DialectOfServer(cfg->server), cfg->names);
+    missing = schema::MissingServicePieces(cn, dialect, cfg->names);
+    mistyped = schema::MistypedServiceColumns(cn, dialect, cfg->names);
+    if (dialect == schema::Dialect::kSqlServer) collation = schema::CollationProblems(schema::DatabaseCollation(cn));
     if (missing.empty()) WritePriceSummary(cn, cfg->names.customers, json, price_summary);
     cn.Close();
   });
   if (!asked) return 1;
   if (json) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array(), types = nlohmann::ordered_json::array(),
+                           collation_list = nlohmann::ordered_json::array();
     for (const auto& m : missing) {
       nlohmann::ordered_json item{{"table", common::ToUtf8(m.table)}, {"column", nullptr}};
       if (!m.column.empty()) item["column"] = common::ToUtf8(m.column);
       list.push_back(item);
     }
-    nlohmann::ordered_json result{{"tables", tables}, {"missing", list}};
+    for (const auto& p : mistyped)
+      types.push_back({{"table", common::ToUtf8(p.table)}, {"column", common::ToUtf8(p.column)},
+                       {"type", common::ToUtf8(p.type)}, {"advice", common::ToUtf8(p.advice)}});
+    for (const auto& c : collation) collation_list.push_back(common::ToUtf8(c));
+    nlohmann::ordered_json result{
+        {"tables", tables}, {"missing", list}, {"mistyped", types}, {"collation", collation_list}};
     if (missing.empty()) result["prices"] = nlohmann::ordered_json::parse(price_summary.str());
     out << result.dump() << '\n';
   } else {
@@ -252,12 +265,18 @@ int DbCheck(KvxContext& context, const ParsedOptions& given) {
       else
         out << "missing column " << common::ToUtf8(m.table) << '.' << common::ToUtf8(m.column) << '\n';
     }
+    for (const auto& p : mistyped)
+      out << "column " << common::ToUtf8(p.table) << '.' << common::ToUtf8(p.column) << " is "
+          << common::ToUtf8(p.type) << ": " << common::ToUtf8(p.advice) << '\n';
+    for (const auto& c : collation) out << common::ToUtf8(c) << '\n';
+    if (missing.empty() && mistyped.empty() && collation.empty())
+      out << "all " << tables << " tables have every column the service uses\n";
     if (missing.empty())
-      out << "all " << tables << " tables have every column the service uses\n" << price_summary.str();
+      out << price_summary.str();
     else
       out << missing.size() << " missing (kvx db schema prints the expected tables)\n";
   }
-  return missing.empty() ? 0 : 1;
+  return missing.empty() && mistyped.empty() && collation.empty() ? 0 : 1;
 }
 
 int SqlCommand(KvxContext& context, const ParsedOptions& given) {

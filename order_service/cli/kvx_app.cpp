@@ -5,6 +5,7 @@
 #include "order_service/cli/command_line.h"
 #include "order_service/cli/kvx_usage.h"
 #include "order_service/cli/usage_error.h"
+#include "order_service/db/statement_trace.h"
 
 namespace kvx {
 
@@ -23,6 +24,7 @@ int RunKvx(const std::vector<std::string>& args, std::istream& in, std::ostream&
         WriteUsage(out);
       return 0;
     }
+    if (!o.trace_sql.empty()) order_service::db::StartStatementTrace(o.trace_sql);
     order_service::ConsoleHost host(o.host, err, terminal);
     KvxContext context{o, host, in, out, err, terminal};
     if (o.version) return VersionCommand(context, line.given);

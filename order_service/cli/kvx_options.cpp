@@ -14,6 +14,7 @@ const OptionTable& GlobalOptions() {
       {"--yes", nullptr, "the same as --answer ok"},
       {"--timeout", "S", "seconds db and sql may take to connect (default 15; statements: 60)"},
       {"--json", nullptr, "one JSON object per result"},
+      {"--trace-sql", "FILE", "append every statement sent, as SQL Server receives it, with its milliseconds"},
       {"--help", nullptr, "kvx's usage (-h too); after a command, that command's"},
       {"--version", nullptr, "kvx's version"},
   };
@@ -43,6 +44,10 @@ KvxOptions GlobalsFrom(const ParsedOptions& given) {
     if (!digits || std::stoul(v) == 0)
       throw UsageError("--timeout takes whole seconds from 1 to 9999, not \"" + v + "\"");
     o.login_timeout_seconds = static_cast<unsigned>(std::stoul(v));
+  }
+  if (const auto trace = given.Value("--trace-sql")) {
+    if (trace->empty()) throw UsageError("--trace-sql needs a file name");
+    o.trace_sql = *trace;
   }
   o.json = given.Has("--json");
   o.help = given.Has("--help");

@@ -16,6 +16,8 @@ struct KvxOptions {
   unsigned login_timeout_seconds = 15;
   bool help = false;     // --help or -h
   bool version = false;  // --version
+  // --trace-sql: the file every statement is traced into (empty: none).
+  std::string trace_sql;
 };
 
 // The options every command takes, anywhere on the line (one row each).

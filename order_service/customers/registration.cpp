@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "common/script_error.h"
 #include "order_service/customers/customer_statements.h"
+#include "order_service/db/statement_trace.h"
 #include "order_service/db/write_transaction.h"
 #include "order_service/service/db_call.h"
 #include "order_service/service/messages.h"
@@ -51,39 +52,43 @@ Text Wstd::REGSQL_User(const Text& UserName, const Text&, const Text& Pwd, const
 
     // Reading the maximum, the duplicate test and the insert run in one write
     // transaction, so simultaneous registrations cannot take the same name or
-    // the same running number.
-    db::WriteTransaction tx(conn);
-    Text name = UserName;
-    if (AutoBC) {
-      const Text maximum = MaximumNumber(conn, rs, ListUser);
-      if (UserName.empty()) throw common::ScriptError(5, common::ToUtf8(messages::kNoFirstCharacter));
-      if (!IsCapitalLetter(UserName[0])) {
+    // the same running number; a run the server ends as a deadlock victim is
+    // run once more.
+    const db::TraceMask password(Pwd);  // never written to a statement trace
+    return db::RetryingDeadlockVictimOnce([&]() -> Text {
+      db::WriteTransaction tx(conn);
+      Text name = UserName;
+      if (AutoBC) {
+        const Text maximum = MaximumNumber(conn, rs, ListUser);
+        if (UserName.empty()) throw common::ScriptError(5, common::ToUtf8(messages::kNoFirstCharacter));
+        if (!IsCapitalLetter(UserName[0])) {
+          tx.Rollback();
+          host_.ShowMessageBox(messages::kAutoNumberNeedsCapital, kMbOk, messages::kDefaultCaption);
+          return messages::kRegisterRefused;
+        }
+        name = UserName.substr(0, 1) + NextRunningNumber(maximum) + UserName.substr(1);
+      }
+
+      const Text trimmed = common::TrimSpaces(name);
+      rs.Open(AutoBC ? st::CustomersWithPrefix(ListUser, common::Left(trimmed, kNumberedPrefixLength))
+                      : st::CustomersNamed(ListUser, trimmed),
+               conn);
+      const bool taken = rs.RecordCount() > 0;
+      rs.Close();
+      if (taken) {
         tx.Rollback();
-        host_.ShowMessageBox(messages::kAutoNumberNeedsCapital, kMbOk, messages::kDefaultCaption);
+        host_.ShowMessageBox(name + messages::kNameTakenAfter, kMbIconInformation, messages::kNameTakenCaption);
         return messages::kRegisterRefused;
       }
-      name = UserName.substr(0, 1) + NextRunningNumber(maximum) + UserName.substr(1);
-    }
 
-    const Text trimmed = common::TrimSpaces(name);
-    rs.Open(AutoBC ? st::CustomersWithPrefix(ListUser, common::Left(trimmed, kNumberedPrefixLength))
-                    : st::CustomersNamed(ListUser, trimmed),
-             conn);
-    const bool taken = rs.RecordCount() > 0;
-    rs.Close();
-    if (taken) {
-      tx.Rollback();
-      host_.ShowMessageBox(name + messages::kNameTakenAfter, kMbIconInformation, messages::kNameTakenCaption);
-      return messages::kRegisterRefused;
-    }
-
-    st::CustomerRow row{common::FormatDate(host_.Now()), name, Pwd, TEL, ADDs, human, QQMSN,
-                        WULIU, VIP, City, Area, Server};
-    rs.Open(st::InsertCustomer(ListUser, row), conn);
-    tx.Commit();
-    host_.ProcessPendingMessages();
-    conn.Close();
-    return name;
+      st::CustomerRow row{common::FormatDate(host_.Now()), name, Pwd, TEL, ADDs, human, QQMSN,
+                          WULIU, VIP, City, Area, Server};
+      rs.Open(st::InsertCustomer(ListUser, row), conn);
+      tx.Commit();
+      host_.ProcessPendingMessages();
+      conn.Close();
+      return name;
+    });
   } catch (const std::exception& e) {
     host_.ShowMessageBox(messages::kRegisterFailed + common::FromUtf8(e.what()), kMbOk,
                          messages::kDefaultCaption);

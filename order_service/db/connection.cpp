@@ -6,7 +6,9 @@
 
 #include "order_service/db/backend.h"
 #include "order_service/db/connection_string.h"
+#include "order_service/db/lock_wait.h"
 #include "order_service/db/odbc_backend.h"
+#include "order_service/db/statement_trace.h"
 #ifndef _WIN32
 #include "order_service/db/sqlite_backend.h"
 #endif
@@ -44,39 +46,51 @@ void Connection::Open(const Text& connection_string, OpenMode mode, const Connec
   const BackendTarget target = TargetOf(connection_string);
   if (target.kind == BackendTarget::Kind::kOdbc) {
     backend_ = OpenOdbcBackend(target.target, limits);
-    return;
-  }
+  } else {
 #ifdef _WIN32
-  (void)mode;
-  throw DatabaseError(u"The embedded SQLite engine is not part of this build; use odbc: with the SQLite ODBC driver.");
+    (void)mode;
+    throw DatabaseError(u"The embedded SQLite engine is not part of this build; use odbc: with the SQLite ODBC driver.");
 #else
-  backend_ = OpenSqliteBackend(target.target, mode == OpenMode::kCreate);
+    backend_ = OpenSqliteBackend(target.target, mode == OpenMode::kCreate);
 #endif
+  }
+  ApplySessionSettings(limits);
+}
+
+void Connection::ApplySessionSettings(const ConnectionLimits& limits) {
+  try {
+    Query(LockTimeoutStatement(limits.lock_timeout_seconds));
+  } catch (...) {
+    backend_.reset();
+    throw;
+  }
 }
 
 void Connection::Execute(const Text& sql) { Query(sql); }
 
 ResultRows Connection::Query(const Text& sql) {
   if (!backend_) throw DatabaseError(kClosed);
-  return backend_->Run(sql);
+  return Traced(sql, [&] { return backend_->Run(sql); });
 }
 
 void Connection::Close() { backend_.reset(); }
 
 bool Connection::IsOpen() const { return backend_ != nullptr; }
 
+// The trace shows a transaction's bounds as the T-SQL that has their effect.
 void Connection::BeginWriteTransaction() {
   if (!backend_) throw DatabaseError(kClosed);
-  backend_->BeginWriteTransaction();
+  Traced(u"SET TRANSACTION ISOLATION LEVEL SERIALIZABLE; BEGIN TRANSACTION",
+         [&] { backend_->BeginWriteTransaction(); });
 }
 
 void Connection::Commit() {
   if (!backend_) throw DatabaseError(kClosed);
-  backend_->Commit();
+  Traced(u"COMMIT TRANSACTION", [&] { backend_->Commit(); });
 }
 
 void Connection::Rollback() {
-  if (backend_) backend_->Rollback();
+  if (backend_ && backend_->InTransaction()) Traced(u"ROLLBACK TRANSACTION", [&] { backend_->Rollback(); });
 }
 
 }  // namespace order_service::db

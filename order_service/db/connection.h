@@ -40,13 +40,17 @@ class Connection : public ServiceObject {
   bool IsOpen() const override;  // State: open (1) or closed (0)
 
   // A transaction that locks against other writers before its first read
-  // (SQLite: BEGIN IMMEDIATE with a busy timeout; SQL Server: serializable),
-  // so a check and the insert that follows it cannot race.
+  // (SQLite, embedded or through its ODBC driver: BEGIN IMMEDIATE; SQL
+  // Server: serializable, with the check reads' update range locks), so a
+  // check and the insert that follows it cannot race.
   void BeginWriteTransaction();
   void Commit();
   void Rollback();  // no-op when no transaction is open
 
  private:
+  // What every session gets after it connects: the lock wait bound.
+  void ApplySessionSettings(const ConnectionLimits& limits);
+
   std::unique_ptr<Backend> backend_;
 };
 

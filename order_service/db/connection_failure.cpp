@@ -38,8 +38,30 @@ Text Deduplicated(const Text& diagnostics) {
   return out;
 }
 
+// Whether the driver manager found no driver of that name: unixODBC says
+// "Can't open lib", every driver manager "Data source name not found".
+bool DriverMissing(const Text& diagnostics) {
+  return Contains(diagnostics, u"Can't open lib") || Contains(diagnostics, u"Data source name not found") ||
+         Contains(diagnostics, u"IM002") || Contains(diagnostics, u"IM003");
+}
+
+// What to install for a missing driver.
+Text InstallAdvice(const Text& driver) {
+  Text package;
+  if (Contains(driver, u"FreeTDS") || Contains(driver, u"TDS"))
+    package = u" (Debian: tdsodbc, and tdsodbc:i386 for 32-bit programs under Wine)";
+  else if (Contains(driver, u"SQLite"))
+    package = u" (Debian: libsqliteodbc, and libsqliteodbc:i386 for 32-bit programs under Wine)";
+  else if (Contains(driver, u"SQL Server"))
+    package = u" (it comes with Windows; under Wine use odbc:Driver=FreeTDS;Server=HOST;Port=1433)";
+  return u"The ODBC driver " + driver + u" is not installed or not registered: install it" + package +
+         u" and check that odbcinst.ini names it (odbcinst -q -d lists the drivers).";
+}
+
 // One line of what to check, from the kind of failure.
-Text WhatToCheck(const Text& host, const Text& instance, const Text& port, const Text& diagnostics) {
+Text WhatToCheck(const Text& driver, const Text& host, const Text& instance, const Text& port,
+                 const Text& diagnostics) {
+  if (DriverMissing(diagnostics)) return InstallAdvice(driver);
   if (Contains(diagnostics, u"Login failed"))
     return u"Check the user and password in Qconfig.ini and that the server allows SQL Server "
            u"authentication.";
@@ -61,7 +83,9 @@ Text DescribeConnectionFailure(const Text& odbc_string, const Text& diagnostics)
   Text what = Deduplicated(diagnostics);
   if (!NamesSqlServer(driver)) {
     if (driver.empty()) return what;
-    return u"Cannot connect through the ODBC driver " + driver + u": " + what;
+    Text out = u"Cannot connect through the ODBC driver " + driver + u": " + what;
+    if (DriverMissing(what)) out += (what.empty() || what.back() == u'.' ? u" " : u". ") + InstallAdvice(driver);
+    return out;
   }
   Text server = OdbcValue(odbc_string, u"Server").value_or(Text());
   Text port = OdbcValue(odbc_string, u"Port").value_or(Text());
@@ -85,7 +109,7 @@ Text DescribeConnectionFailure(const Text& odbc_string, const Text& diagnostics)
   }
   if (!what.empty() && what.back() != u'.') what += u'.';
   return u"Cannot connect to " + where + u" (driver " + driver + u"): " + what + u" " +
-         WhatToCheck(host, instance, port, what);
+         WhatToCheck(driver, host, instance, port, what);
 }
 
 }  // namespace order_service::db

@@ -24,6 +24,8 @@
 #include "common/numbers.h"
 #include "order_service/db/connection_failure.h"
 #include "order_service/db/database_error.h"
+#include "order_service/db/lock_wait.h"
+#include "order_service/db/named_instance.h"
 #include "order_service/db/session_retry.h"
 #include "order_service/db/tsql_rewrite.h"
 
@@ -68,10 +70,27 @@ Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
 
 Text Diagnostics(SQLSMALLINT type, SQLHANDLE handle) { return Diagnose(type, handle).text; }
 
-// A failure of the driver, telling whether the link to the server was lost.
+// Whether a record of the handle's diagnostics says the failure was a lock
+// wait that ran out or a deadlock victim (lock_wait.h).
+FailureCause DiagnosticCause(SQLSMALLINT type, SQLHANDLE handle) {
+  for (SQLSMALLINT rec = 1;; ++rec) {
+    SQLWCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLWCHAR message[8];
+    SQLSMALLINT length = 0;
+    const SQLRETURN rc = SQLGetDiagRecW(type, handle, rec, state, &native, message, 8, &length);
+    if (!SQL_SUCCEEDED(rc)) return FailureCause::kOther;
+    const FailureCause cause = CauseOfOdbcDiagnostic(native, reinterpret_cast<const char16_t*>(state));
+    if (cause != FailureCause::kOther) return cause;
+  }
+}
+
+// A failure of the driver, telling whether the link to the server was lost
+// and whether a lock caused it.
 class OdbcFailure : public DatabaseError {
  public:
-  explicit OdbcFailure(const Diagnosis& d) : DatabaseError(d.text), link_failure_(d.link_failure) {}
+  OdbcFailure(const Diagnosis& d, FailureCause cause)
+      : DatabaseError(FailureWithCause(d.text, cause)), link_failure_(d.link_failure) {}
   bool link_failure() const { return link_failure_; }
 
  private:
@@ -79,7 +98,7 @@ class OdbcFailure : public DatabaseError {
 };
 
 void CheckHandle(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle) {
-  if (!SQL_SUCCEEDED(rc)) throw OdbcFailure(Diagnose(type, handle));
+  if (!SQL_SUCCEEDED(rc)) throw OdbcFailure(Diagnose(type, handle), DiagnosticCause(type, handle));
 }
 
 Text Timestamp(const SQL_TIMESTAMP_STRUCT& t) {
@@ -274,8 +293,10 @@ constexpr char16_t kFileReplacedQuery[] = u"select kvx_database_moved()";
 
 class OdbcBackend : public Backend {
  public:
-  OdbcBackend(Text connection_string, const ConnectionLimits& limits)
-      : connection_string_(std::move(connection_string)), limits_(limits) {}
+  // The SQLite driver's lock wait bound is part of the string (set at
+  // connect), so sessions of different bounds are kept apart.
+  OdbcBackend(const Text& connection_string, const ConnectionLimits& limits)
+      : connection_string_(WithSqliteDriverTimeout(connection_string, limits.lock_timeout_seconds)), limits_(limits) {}
   ~OdbcBackend() override { Release(); }
 
   // Takes a session for the string - a kept one where the pool has one that
@@ -304,6 +325,10 @@ class OdbcBackend : public Backend {
   }
 
   ResultRows Run(const Text& sql) override {
+    // The SQLite driver's Timeout bounds its lock waits (set at connect):
+    // SQLite's busy timeout would replace the driver's busy handler, whose
+    // retry loop would then wait that long again on every round.
+    if (adapt_for_sqlite_ && IsLockTimeoutStatement(sql)) return {};
     Utf8CharacterType utf8;
     const SessionHistory before = history_;
     try {
@@ -342,14 +367,21 @@ class OdbcBackend : public Backend {
     CheckHandle(SQLAllocHandle(SQL_HANDLE_DBC, SharedEnvironment(), &dbc_), SQL_HANDLE_ENV, SharedEnvironment());
     // The login timeout bounds the whole attempt. Statements are bounded only
     // by the query timeout, so a long statement of the service is not cut off.
-    SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
-                       reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(limits_.login_timeout_seconds)), 0);
-    Text cs = connection_string_;
+    // A named instance's port is looked up within the login timeout, and
+    // the login gets what remains of it. The pool knows the session by the
+    // string without the port, which the next login looks up again.
+    const auto started = std::chrono::steady_clock::now();
+    Text cs = WithInstancePort(connection_string_, std::chrono::seconds(limits_.login_timeout_seconds));
+    const auto spent = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+    const SQLULEN login_left = limits_.login_timeout_seconds > spent.count() + 1
+                                   ? static_cast<SQLULEN>(limits_.login_timeout_seconds - spent.count())
+                                   : 1;
+    SQLSetConnectAttrW(dbc_, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(login_left), 0);
     SQLWCHAR out[1024];
     SQLSMALLINT out_length = 0;
     SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, Wide(cs), SQL_NTS, out, 1024, &out_length, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
-      const Text failure = DescribeConnectionFailure(connection_string_, Diagnostics(SQL_HANDLE_DBC, dbc_));
+      const Text failure = DescribeConnectionFailure(cs, Diagnostics(SQL_HANDLE_DBC, dbc_));
       SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
       dbc_ = SQL_NULL_HDBC;
       throw DatabaseError(failure);
@@ -468,6 +500,16 @@ class OdbcBackend : public Backend {
   }
 
   void StartTransaction() {
+    if (adapt_for_sqlite_) {
+      // The SQLite driver would begin a deferred transaction, whose check
+      // reads take shared locks that two writers then cannot both upgrade:
+      // both wait out the busy timeout. BEGIN IMMEDIATE takes the write lock
+      // first, so writers queue, as on the embedded path.
+      RunOnce(u"BEGIN IMMEDIATE");
+      history_.in_transaction = sqlite_transaction_ = true;
+      history_.statements_in_transaction = 0;
+      return;
+    }
     SQLINTEGER isolation = 0;
     if (SQL_SUCCEEDED(SQLGetConnectAttrW(dbc_, SQL_ATTR_TXN_ISOLATION, &isolation, 0, nullptr)))
       saved_isolation_ = isolation;
@@ -487,6 +529,18 @@ class OdbcBackend : public Backend {
   void EndTransaction(SQLSMALLINT how) {
     Utf8CharacterType utf8;
     if (!history_.in_transaction) throw DatabaseError(u"No transaction is open on this connection.");
+    if (sqlite_transaction_) {
+      sqlite_transaction_ = false;
+      history_.in_transaction = false;
+      history_.statements_in_transaction = 0;
+      try {
+        RunOnce(how == SQL_COMMIT ? u"COMMIT" : u"ROLLBACK");
+      } catch (const DatabaseError&) {
+        if (how == SQL_COMMIT) RollBackSqliteQuietly();
+        throw;
+      }
+      return;
+    }
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, how);
     Text failure;
     if (!SQL_SUCCEEDED(rc)) {
@@ -526,6 +580,13 @@ class OdbcBackend : public Backend {
   void Release() noexcept {
     if (dbc_ == SQL_NULL_HDBC) return;
     bool clean = connected_ && !link_lost_;
+    if (clean && sqlite_transaction_) {
+      // Begun by statement, so only a statement ends it.
+      sqlite_transaction_ = false;
+      history_.in_transaction = false;
+      RollBackSqliteQuietly();
+      clean = !link_lost_;
+    }
     if (clean && history_.in_transaction) {
       const bool rolled_back = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK));
       clean = RestoreSession(rolled_back).empty() && rolled_back;
@@ -546,7 +607,18 @@ class OdbcBackend : public Backend {
     dbc_ = SQL_NULL_HDBC;
     connected_ = false;
     link_lost_ = false;
+    sqlite_transaction_ = false;
     history_ = {};
+  }
+
+  // Ends a transaction begun with BEGIN IMMEDIATE after a failure; a session
+  // whose transaction cannot be ended is not kept.
+  void RollBackSqliteQuietly() noexcept {
+    try {
+      RunOnce(u"ROLLBACK");
+    } catch (...) {
+      link_lost_ = true;
+    }
   }
 
   ResultRows Fetch(const Statement& st, SQLSMALLINT columns) {
@@ -629,6 +701,7 @@ class OdbcBackend : public Backend {
   bool link_lost_ = false;  // a failure reported the link to the server lost
   SessionHistory history_;
   bool adapt_for_sqlite_ = false;
+  bool sqlite_transaction_ = false;  // begun with BEGIN IMMEDIATE, ended by statement
   SQLINTEGER saved_isolation_ = 0;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "order_service/db/database_error.h"
+#include "order_service/db/lock_wait.h"
 #include "order_service/db/tsql_compat.h"
 #include "order_service/db/tsql_rewrite.h"
 
@@ -114,6 +115,12 @@ class SqliteBackend : public Backend {
   }
 
   ResultRows Run(const Text& sql) override {
+    // The session's lock wait bound is SQLite's busy timeout, set directly:
+    // every open sends it.
+    if (const long ms = LockTimeoutMilliseconds(sql); ms >= 0) {
+      sqlite3_busy_timeout(db_, static_cast<int>(ms));
+      return {};
+    }
     std::string utf8 = common::ToUtf8(AdaptForSqlite(sql));
     const char* tail = utf8.c_str();
     const char* end = tail + utf8.size();
@@ -137,7 +144,9 @@ class SqliteBackend : public Backend {
   bool InTransaction() const override { return !sqlite3_get_autocommit(db_); }
 
  private:
-  [[noreturn]] void Fail() const { throw DatabaseError(common::FromUtf8(sqlite3_errmsg(db_))); }
+  [[noreturn]] void Fail() const {
+    throw FailureWithCause(common::FromUtf8(sqlite3_errmsg(db_)), CauseOfSqliteResult(sqlite3_extended_errcode(db_)));
+  }
 
   void Exec(const char* sql) {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail();
@@ -157,7 +166,7 @@ class SqliteBackend : public Backend {
     if (rc != SQLITE_DONE) {
       Text message = common::FromUtf8(sqlite3_errmsg(db_));
       sqlite3_finalize(st);
-      throw DatabaseError(message);
+      throw FailureWithCause(message, CauseOfSqliteResult(rc));
     }
     sqlite3_finalize(st);
     return out;

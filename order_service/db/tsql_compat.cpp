@@ -11,6 +11,9 @@ SQLITE_EXTENSION_INIT3
 #include <sqlite3.h>
 #endif
 
+#include <unicode/ucol.h>
+#include <unicode/utf16.h>
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,23 +23,86 @@ SQLITE_EXTENSION_INIT3
 namespace order_service::db {
 namespace {
 
-unsigned char FoldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
-char32_t FoldAscii32(char32_t c) { return (c >= U'A' && c <= U'Z') ? c + 32 : c; }
+// The comparison of Chinese_PRC_CI_AS, through ICU's Chinese collation
+// (pinyin order) at secondary strength: letter case, character width (Ａ and
+// a) and kana type (ぁ and ァ) are tertiary differences in ICU and are
+// ignored, accents (secondary) count, as in a Windows collation without _CS,
+// _KS and _WS ("Windows Collation Name (Transact-SQL)": CI case-insensitive,
+// AS accent-sensitive, kana type and width insensitive when omitted). A
+// collator is safe to share between threads for comparing ("ICU
+// Architectural Design": const APIs are thread-safe).
+// Where the two are known to differ: SQL Server's version-80 Windows
+// collations give no weight to characters they do not define (supplementary
+// characters, scripts newer than the collation), which then compare equal to
+// each other or are ignored, while ICU orders every assigned character; ICU
+// ignores control characters entirely; and expansions (ß = ss) follow ICU.
+const UCollator* Collator() {
+  static const UCollator* collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* c = ucol_open("zh", &status);
+    if (U_FAILURE(status)) c = ucol_open("", &(status = U_ZERO_ERROR));
+    if (c) ucol_setStrength(c, UCOL_SECONDARY);
+    return c;
+  }();
+  return collator;
+}
 
-// SQL Server's default comparison for the service's keys: ASCII letters
-// without case, trailing spaces ignored; everything else by code point (UTF-8
-// byte order is code point order).
+unsigned char FoldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+
+bool IsAsciiAlnum(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The order of two texts where it is plain without ICU, or 2 when it is not:
+// after a stretch that is the same (byte for byte, or an ASCII letter in
+// either case), the first difference is between two ASCII letters or digits
+// (whose primary weights order as the alphabet without case, digits first),
+// or one text ends where the other goes on with one. ICU decides the rest.
+int ComparePlainly(const unsigned char* a, int n1, const unsigned char* b, int n2) {
+  int i = 0;
+  while (i < n1 && i < n2 && (a[i] == b[i] || (IsAsciiAlnum(a[i]) && FoldAscii(a[i]) == FoldAscii(b[i])))) ++i;
+  if (i == n1 && i == n2) return 0;
+  if (i == n1) return IsAsciiAlnum(b[i]) ? -1 : 2;
+  if (i == n2) return IsAsciiAlnum(a[i]) ? 1 : 2;
+  if (IsAsciiAlnum(a[i]) && IsAsciiAlnum(b[i])) return FoldAscii(a[i]) < FoldAscii(b[i]) ? -1 : 1;
+  return 2;
+}
+
+// The "=" and ORDER BY of text columns: Chinese_PRC_CI_AS's order, trailing
+// spaces ignored (SQL Server pads the shorter text with spaces, "How SQL
+// Server compares strings with trailing spaces").
 int CompareTsql(void*, int n1, const void* p1, int n2, const void* p2) {
   auto a = static_cast<const unsigned char*>(p1);
   auto b = static_cast<const unsigned char*>(p2);
   while (n1 > 0 && a[n1 - 1] == ' ') --n1;
   while (n2 > 0 && b[n2 - 1] == ' ') --n2;
-  int n = n1 < n2 ? n1 : n2;
-  for (int i = 0; i < n; ++i) {
-    unsigned char x = FoldAscii(a[i]), y = FoldAscii(b[i]);
-    if (x != y) return x < y ? -1 : 1;
+  const int plain = ComparePlainly(a, n1, b, n2);
+  if (plain != 2) return plain;
+  UErrorCode status = U_ZERO_ERROR;
+  const UCollationResult r = Collator() ? ucol_strcollUTF8(Collator(), reinterpret_cast<const char*>(a), n1,
+                                                           reinterpret_cast<const char*>(b), n2, &status)
+                                        : UCOL_EQUAL;
+  if (!Collator() || U_FAILURE(status)) {  // no collation data: code point order (UTF-8 byte order)
+    const int c = std::memcmp(a, b, static_cast<size_t>(n1 < n2 ? n1 : n2));
+    return c != 0 ? (c < 0 ? -1 : 1) : (n1 == n2 ? 0 : (n1 < n2 ? -1 : 1));
   }
-  return n1 == n2 ? 0 : (n1 < n2 ? -1 : 1);
+  return r == UCOL_LESS ? -1 : r == UCOL_GREATER ? 1 : 0;
+}
+
+// One character against another in the collation (for LIKE).
+UCollationResult CompareCharacters(char32_t x, char32_t y) {
+  UChar a[2], b[2];
+  int32_t na = 0, nb = 0;
+  U16_APPEND_UNSAFE(a, na, x);
+  U16_APPEND_UNSAFE(b, nb, y);
+  if (!Collator()) return x < y ? UCOL_LESS : x > y ? UCOL_GREATER : UCOL_EQUAL;
+  return ucol_strcoll(Collator(), a, na, b, nb);
+}
+
+bool SameCharacter(char32_t x, char32_t y) {
+  if (x == y) return true;
+  if (x < 0x80 && y < 0x80) return FoldAscii(static_cast<unsigned char>(x)) == FoldAscii(static_cast<unsigned char>(y));
+  return CompareCharacters(x, y) == UCOL_EQUAL;
 }
 
 // UTF-8 to code points; a malformed byte stands for itself so that it still
@@ -64,7 +130,7 @@ struct PatternItem {
   enum Kind { kAnyRun, kAnyOne, kLiteral, kSet } kind = kLiteral;
   char32_t literal = 0;
   bool negated = false;
-  std::vector<std::pair<char32_t, char32_t>> ranges;  // for kSet, folded
+  std::vector<std::pair<char32_t, char32_t>> ranges;  // for kSet; a single character is a range of one
 
   static PatternItem Of(Kind kind, char32_t literal = 0) {
     PatternItem item;
@@ -74,13 +140,16 @@ struct PatternItem {
   }
 
   bool Matches(char32_t c) const {
-    c = FoldAscii32(c);
     switch (kind) {
       case kAnyOne: return true;
-      case kLiteral: return FoldAscii32(literal) == c;
+      case kLiteral: return SameCharacter(literal, c);
       case kSet: {
         bool in = false;
-        for (auto& r : ranges) in = in || (c >= r.first && c <= r.second);
+        for (auto& r : ranges) {
+          if (r.first == r.second) in = SameCharacter(r.first, c);
+          else in = CompareCharacters(r.first, c) != UCOL_GREATER && CompareCharacters(c, r.second) != UCOL_GREATER;
+          if (in) break;
+        }
         return in != negated;
       }
       default: return false;
@@ -88,20 +157,31 @@ struct PatternItem {
   }
 };
 
-// T-SQL LIKE: % any run, _ one character, [abc] / [a-z] / [^...] sets, an
-// optional escape character; an unclosed "[" is a plain character.
-std::vector<PatternItem> ParsePattern(const std::u32string& p, char32_t escape, bool has_escape) {
+// T-SQL LIKE: % any run, _ one character, [abc] / [a-z] / [^...] sets (a
+// range in the collation's order), an optional escape character. A pattern
+// that ends in its escape character, or holds a "[" that never closes,
+// matches nothing, as on SQL Server; ok is false then.
+std::vector<PatternItem> ParsePattern(const std::u32string& p, char32_t escape, bool has_escape, bool& ok) {
   std::vector<PatternItem> items;
+  ok = true;
   for (size_t i = 0; i < p.size(); ++i) {
     char32_t c = p[i];
-    if (has_escape && c == escape && i + 1 < p.size()) {
+    if (has_escape && c == escape) {
+      if (i + 1 == p.size()) {
+        ok = false;
+        return {};
+      }
       items.push_back(PatternItem::Of(PatternItem::kLiteral, p[++i]));
     } else if (c == U'%') {
       if (items.empty() || items.back().kind != PatternItem::kAnyRun) items.push_back(PatternItem::Of(PatternItem::kAnyRun));
     } else if (c == U'_') {
       items.push_back(PatternItem::Of(PatternItem::kAnyOne));
-    } else if (c == U'[' && p.find(U']', i + 2) != std::u32string::npos) {
-      size_t close = p.find(U']', i + 2);  // "[]]" holds a "]"
+    } else if (c == U'[') {
+      const size_t close = p.find(U']', i + 2);  // "[]]" holds a "]"
+      if (i + 1 >= p.size() || close == std::u32string::npos) {
+        ok = false;
+        return {};
+      }
       PatternItem set = PatternItem::Of(PatternItem::kSet);
       size_t k = i + 1;
       if (p[k] == U'^' && k + 1 < close) {
@@ -109,9 +189,9 @@ std::vector<PatternItem> ParsePattern(const std::u32string& p, char32_t escape, 
         ++k;
       }
       for (; k < close; ++k) {
-        char32_t lo = FoldAscii32(p[k]), hi = lo;
+        char32_t lo = p[k], hi = lo;
         if (k + 2 < close && p[k + 1] == U'-') {
-          hi = FoldAscii32(p[k + 2]);
+          hi = p[k + 2];
           k += 2;
         }
         set.ranges.emplace_back(lo, hi);
@@ -165,19 +245,18 @@ void LikeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
     escape = e[0];
   }
-  sqlite3_result_int(ctx, MatchLike(ParsePattern(pattern, escape, argc == 3), text) ? 1 : 0);
+  bool ok = true;
+  const std::vector<PatternItem> items = ParsePattern(pattern, escape, argc == 3, ok);
+  sqlite3_result_int(ctx, ok && MatchLike(items, text) ? 1 : 0);
 }
 
 void IsNullFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_value(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
 }
 
-// "[dbo].[T]", "dbo.T" and "T" all name table T.
+// "[dbo].[T]", "dbo.T", "[T]" and "T" all name table T; inside brackets
+// "]]" stands for "]".
 std::string BareTableName(std::string name) {
-  auto unbracket = [](std::string s) {
-    if (s.size() >= 2 && s.front() == '[' && s.back() == ']') s = s.substr(1, s.size() - 2);
-    return s;
-  };
   for (const char* prefix : {"[dbo].", "dbo."}) {
     size_t n = std::strlen(prefix);
     if (name.size() > n && sqlite3_strnicmp(name.c_str(), prefix, static_cast<int>(n)) == 0) {
@@ -185,7 +264,13 @@ std::string BareTableName(std::string name) {
       break;
     }
   }
-  return unbracket(name);
+  if (name.size() < 2 || name.front() != '[' || name.back() != ']') return name;
+  std::string out;
+  for (size_t i = 1; i + 1 < name.size(); ++i) {
+    out += name[i];
+    if (name[i] == ']' && name[i + 1] == ']') ++i;
+  }
+  return out;
 }
 
 // A table's or view's id is its row in the schema table; SysColumns uses the same.

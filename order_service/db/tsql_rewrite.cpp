@@ -19,8 +19,8 @@ constexpr size_t kUnclosed = common::Text::npos;
 
 // End (exclusive) of the quoted run or comment starting at i, i when none
 // starts there, or kUnclosed when it never ends (a "--" comment ends with the
-// text). The quotes are SQLite's: '' "" `` [] (a doubled quote continues the
-// first three).
+// text). The quotes are '' "" `` [] (a doubled quote continues each; a
+// doubled "]" is T-SQL's way of writing one inside brackets).
 size_t SkipQuoted(const common::Text& s, size_t i) {
   auto until = [&](const char16_t* close, size_t from) {
     size_t e = s.find(close, from);
@@ -41,7 +41,20 @@ size_t SkipQuoted(const common::Text& s, size_t i) {
     }
     return kUnclosed;
   }
-  if (c == u'[') return until(u"]", i + 1);
+  if (c == u'[') {  // T-SQL: "]]" inside the brackets is a "]" of the name
+    size_t k = i + 1;
+    while (k < s.size()) {
+      if (s[k] == u']') {
+        if (k + 1 < s.size() && s[k + 1] == u']') {
+          k += 2;
+          continue;
+        }
+        return k + 1;
+      }
+      ++k;
+    }
+    return kUnclosed;
+  }
   if (c == u'-' && i + 1 < s.size() && s[i + 1] == u'-') {
     size_t e = s.find(u'\n', i + 2);
     return e == common::Text::npos ? s.size() : e + 1;
@@ -170,10 +183,105 @@ size_t AddLikeEquality(const common::Text& s, size_t begin, size_t column_end, b
   return end;
 }
 
+// The table hints a T-SQL statement may carry after a table name.
+bool IsTableHint(const common::Text& s, size_t i, size_t end) {
+  for (std::u16string_view w : {u"updlock", u"holdlock", u"rowlock", u"paglock", u"tablock", u"tablockx", u"xlock",
+                                u"nolock", u"nowait", u"readpast", u"serializable", u"repeatableread",
+                                u"readcommitted", u"readuncommitted"})
+    if (IsWord(s, i, end, w)) return true;
+  return false;
+}
+
+// The end of a table hint clause "WITH (UPDLOCK, HOLDLOCK)" whose WITH ends at
+// with_end, or with_end when none follows (a WITH of a common table
+// expression is followed by a name, not by "(").
+size_t TableHintsEnd(const common::Text& s, size_t with_end) {
+  size_t k = SkipSpaces(s, with_end);
+  if (k >= s.size() || s[k] != u'(') return with_end;
+  for (++k;;) {
+    k = SkipSpaces(s, k);
+    const size_t end = NameEnd(s, k);
+    if (end == k || !IsTableHint(s, k, end)) return with_end;
+    k = SkipSpaces(s, end);
+    if (k < s.size() && s[k] == u')') return k + 1;
+    if (k >= s.size() || s[k] != u',') return with_end;
+    ++k;
+  }
+}
+
+// "SET LOCK_TIMEOUT n" (milliseconds, n >= 0) as a whole statement: SQLite's
+// equivalent is its busy timeout, the time a statement waits for another
+// connection's lock before it fails with "database is locked".
+bool LockTimeoutAsBusyTimeout(const common::Text& s, common::Text& out) {
+  size_t i = SkipSpaces(s, 0);
+  size_t end = NameEnd(s, i);
+  if (!IsWord(s, i, end, u"set")) return false;
+  i = SkipSpaces(s, end);
+  end = NameEnd(s, i);
+  if (!IsWord(s, i, end, u"lock_timeout")) return false;
+  const size_t digits = SkipSpaces(s, end);
+  size_t k = digits;
+  while (k < s.size() && s[k] >= u'0' && s[k] <= u'9') ++k;
+  if (k == digits) return false;
+  size_t rest = SkipSpaces(s, k);
+  if (rest < s.size() && s[rest] == u';') rest = SkipSpaces(s, rest + 1);
+  if (rest != s.size()) return false;
+  out = u"PRAGMA busy_timeout = " + s.substr(digits, k - digits);
+  return true;
+}
+
+// What SQLite spells differently from T-SQL, in SQLite's spelling: N'...'
+// literals lose their N (SQLite's text is Unicode already); a bracketed name
+// holding "]]" (which SQLite's brackets cannot hold) becomes a `...` name;
+// table hints are dropped (a write transaction on SQLite locks the whole
+// database from its start, BEGIN IMMEDIATE); SET LOCK_TIMEOUT becomes the
+// busy timeout. s tokenises.
+common::Text InSqliteSpelling(const common::Text& s) {
+  common::Text out;
+  if (LockTimeoutAsBusyTimeout(s, out)) return out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    const size_t skip = SkipQuoted(s, i);
+    if (skip != i) {
+      const common::Text name = s[i] == u'[' ? s.substr(i + 1, skip - i - 2) : common::Text();
+      if (name.find(u"]]") != common::Text::npos)
+        out += u"`" + common::Replace(common::Replace(name, u"]]", u"]"), u"`", u"``") + u"`";
+      else
+        out.append(s, i, skip - i);
+      i = skip;
+      continue;
+    }
+    if (!IsNameChar(s[i])) {
+      out.push_back(s[i++]);
+      continue;
+    }
+    const size_t end = NameEnd(s, i);
+    if (end == i + 1 && (s[i] == u'N' || s[i] == u'n') && end < s.size() && s[end] == u'\'') {
+      // The literal follows as it is; right after another literal a space
+      // keeps the two apart ('a'N'b' is two literals, 'a''b' would be one).
+      if (!out.empty() && out.back() == u'\'') out += u' ';
+      i = end;
+      continue;
+    }
+    if (IsWord(s, i, end, u"with")) {
+      const size_t hints_end = TableHintsEnd(s, end);
+      if (hints_end != end) {
+        i = hints_end;
+        continue;
+      }
+    }
+    out.append(s, i, end - i);
+    i = end;
+  }
+  return out;
+}
+
 }  // namespace
 
-common::Text AdaptForSqlite(const common::Text& sql) {
-  if (!Tokenises(sql)) return sql;  // SQLite reports it as it stands
+common::Text AdaptForSqlite(const common::Text& t_sql) {
+  if (!Tokenises(t_sql)) return t_sql;  // SQLite reports it as it stands
+  const common::Text sql = InSqliteSpelling(t_sql);
   common::Text out;
   out.reserve(sql.size() + 8);
   std::vector<bool> between_open(1, false);  // per parenthesis depth: a "between" waits for its "and"

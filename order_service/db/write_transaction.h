@@ -3,7 +3,9 @@
 // check. Every way out other than Commit rolls it back.
 #pragma once
 
+#include <chrono>
 #include <exception>
+#include <thread>
 
 #include "order_service/db/connection.h"
 
@@ -37,5 +39,21 @@ class WriteTransaction {
   Connection& cn_;
   bool open_ = true;
 };
+
+// Runs work, a whole write transaction from its start, and runs it once more
+// when the server ended it as a deadlock victim: SQL Server then has rolled
+// the transaction back and says to run it again; a short pause first lets the
+// other transaction finish ("Handling Deadlocks": trap error 1205, pause
+// briefly, resubmit). A second failure of any kind is the caller's.
+template <typename Work>
+auto RetryingDeadlockVictimOnce(Work&& work) -> decltype(work()) {
+  try {
+    return work();
+  } catch (const DatabaseError& e) {
+    if (e.cause() != FailureCause::kDeadlockVictim) throw;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return work();
+}
 
 }  // namespace order_service::db

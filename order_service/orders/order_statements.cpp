@@ -10,17 +10,17 @@ Text OnBusinessDate(const Text& date) {
 }
 
 Text DayOrdersOfPrefix(const Text& orders, const Text& prefix, const Text& date) {
-  return u"select ID,客户代码,订单编号,名称规格,下单日期 from " + orders + u" where 客户代码 like " +
+  return u"select ID,客户代码,订单编号,名称规格,下单日期 from " + Bracketed(orders) + u" where 客户代码 like " +
          Quoted(prefix + u"%") + u" and " + OnBusinessDate(date) + u" order by ID";
 }
 
 Text CustomersContaining(const Text& customers, const Text& search) {
-  return u"select 客户代码,联系地址 from " + customers + u" where 客户代码 like " + Quoted(u"%" + search + u"%");
+  return u"select 客户代码,联系地址 from " + Bracketed(customers) + u" where 客户代码 like " + Quoted(u"%" + search + u"%");
 }
 
 Text DeleteDayOrder(const Text& orders, const Text& customer_code, const Text& order_number,
                     const Text& date) {
-  return u"delete from " + orders + u" where 客户代码 like " + LikeLiteral(customer_code) + u" and 订单编号 like " +
+  return u"delete from " + Bracketed(orders) + u" where 客户代码 like " + LikeLiteral(customer_code) + u" and 订单编号 like " +
          LikeLiteral(order_number) + u" and " + OnBusinessDate(date);
 }
 

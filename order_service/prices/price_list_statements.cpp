@@ -11,19 +11,19 @@ Text FlyerPriceRow(const Text& customers, const Text& suffix, const Text& kg, co
   Text sql = u"Select ";
   for (size_t i = 0; i < kFlyerBatchColumns.size(); ++i)
     sql += (i ? u"," : u"") + FlyerBatchColumn(kFlyerBatchColumns[i], kg);
-  return sql + u" from " + customers + suffix + u" where " + kLevelKeyColumn + u"=" + Quoted(key);
+  return sql + u" from " + Bracketed(customers + suffix) + u" where " + kLevelKeyColumn + u"=" + Quoted(key);
 }
 
 Text LevelList(const Text& customers) {
-  return u"select " + Text(kLevelKeyColumn) + u" From " + customers + kLevelListTable;
+  return u"select " + Text(kLevelKeyColumn) + u" From " + Bracketed(customers + kLevelListTable);
 }
 
 Text SheetColumns(const Text& customers, const Text& sheet) {
-  return u"Select Name from SysColumns Where id=Object_Id(" + Quoted(customers + sheet) + u")";
+  return u"Select Name from SysColumns Where id=Object_Id(" + Quoted(Bracketed(customers + sheet)) + u")";
 }
 
 Text SheetQuantities(const Text& customers, const Text& sheet) {
-  return u"Select " + Text(kQuantityColumn) + u" from " + customers + sheet;
+  return u"Select " + Text(kQuantityColumn) + u" from " + Bracketed(customers + sheet);
 }
 
 }  // namespace order_service::statements

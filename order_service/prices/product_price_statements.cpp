@@ -6,7 +6,7 @@
 namespace order_service::statements::product_price {
 
 Text CustomerLevels(const Text& customers, const Text& customer_code) {
-  return u"Select 会员级别 from " + customers + u" where 客户代码 like " + Quoted(customer_code);
+  return u"Select 会员级别 from " + Bracketed(customers) + u" where 客户代码 like " + Quoted(customer_code);
 }
 
 Text ProductCell(const Text& customers, const Text& suffix, const Text& product, const Text& key) {
@@ -15,7 +15,7 @@ Text ProductCell(const Text& customers, const Text& suffix, const Text& product,
 }
 
 Text TwinProductCell(const Text& customers, const Text& twin_suffix, const Text& product, const Text& key) {
-  return u"Select " + Bracketed(product) + u" from " + customers + twin_suffix + u" where 数量=" + Quoted(key);
+  return u"Select " + Bracketed(product) + u" from " + Bracketed(customers + twin_suffix) + u" where 数量=" + Quoted(key);
 }
 
 Text SheetRow(const Text& customers, const Text& suffix, const Text& key) {
@@ -23,11 +23,11 @@ Text SheetRow(const Text& customers, const Text& suffix, const Text& key) {
 }
 
 Text TwinSheetRow(const Text& customers, const Text& twin_suffix, const Text& key) {
-  return u"Select * from " + customers + twin_suffix + u" where 数量=" + Quoted(key);
+  return u"Select * from " + Bracketed(customers + twin_suffix) + u" where 数量=" + Quoted(key);
 }
 
 Text StickerRate(const Text& customers, const Text& row) {
-  return u"Select 不干胶 from " + customers + kGeneralPrices + u" WHERE 数量 LIKE " + Quoted(row);
+  return u"Select 不干胶 from " + Bracketed(customers + kGeneralPrices) + u" WHERE 数量 LIKE " + Quoted(row);
 }
 
 }  // namespace order_service::statements::product_price

@@ -23,8 +23,8 @@ Text QuoteName(Dialect dialect, std::u16string_view name) {
 Text ColumnType(Dialect dialect, ColumnKind kind) {
   const bool ss = dialect == Dialect::kSqlServer;
   switch (kind) {
-    // SQL Server: text takes the database's default collation, which should be
-    // kSqlServerCollation (the service's literals carry no N prefix).
+    // SQL Server: text is Unicode (the service's literals are N''), compared
+    // in the database's default collation, which should be kSqlServerCollation.
     case ColumnKind::kRowNumber: return ss ? u"int IDENTITY(1,1) NOT NULL PRIMARY KEY" : u"INTEGER PRIMARY KEY AUTOINCREMENT";
     case ColumnKind::kKey: return ss ? u"nvarchar(100)" : SqliteText();
     case ColumnKind::kText: return ss ? u"nvarchar(255)" : SqliteText();
@@ -71,8 +71,13 @@ Text DropTableStatement(Dialect dialect, const TableDef& table) {
 Text DdlScript(Dialect dialect, const std::vector<TableDef>& tables, const Text& database) {
   Text out;
   if (dialect == Dialect::kSqlServer) {
-    out = u"-- Order service tables for SQL Server. The database must have the collation\n-- " +
-          Text(kSqlServerCollation) + u": the service sends text literals without N''.\n";
+    // The script is UTF-8 without a byte order mark; sqlcmd reads a file in
+    // the machine's code page unless -f names another ("sqlcmd utility":
+    // -f codepage | i:codepage[,o:codepage]; 65001 is UTF-8), so the
+    // Chinese names survive only with -f 65001.
+    out = u"-- Order service tables for SQL Server, in UTF-8: run with sqlcmd -f 65001 -i FILE.\n-- The "
+          u"database's collation " + Text(kSqlServerCollation) +
+          u" compares text as the service expects (case-insensitive, code page 936).\n";
     if (!database.empty())
       out += u"CREATE DATABASE " + QuoteName(dialect, database) + u" COLLATE " + kSqlServerCollation +
              u";\nGO\nUSE " + QuoteName(dialect, database) + u";\nGO\n";

@@ -212,10 +212,11 @@ DemoRows PlateRecords(const TableNames& n) {
           }};
 }
 
-Text Literal(Dialect dialect, const ColumnDef& column, const Text& value) {
+Text Literal(Dialect, const ColumnDef& column, const Text& value) {
   if (IsNumberKind(column.kind)) return value;
-  // N'' keeps Chinese text intact whatever the SQL Server database's code page.
-  return (dialect == Dialect::kSqlServer ? u"N" : u"") + order_service::Quoted(value);
+  // N'' keeps Chinese text intact whatever the SQL Server database's code
+  // page; the SQLite paths drop the N.
+  return order_service::Quoted(value);
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ RowsNotConfirmedError::RowsNotConfirmedError(std::vector<TableRows> counts, uint
       counts_(std::move(counts)),
       confirmed_(confirmed) {}
 
-bool TableExists(db::Connection& cn, Dialect dialect, const Text& table) {
-  const Text literal = (dialect == Dialect::kSqlServer ? u"N" : u"") + order_service::Quoted(QuoteName(Dialect::kSqlServer, table));
+bool TableExists(db::Connection& cn, Dialect, const Text& table) {
+  // The name bracketed as T-SQL writes it, in both dialects: Object_Id reads
+  // it as a name, so one with "." or spaces names the one table.
+  const Text literal = order_service::Quoted(QuoteName(Dialect::kSqlServer, table));
   const db::ResultRows r = cn.Query(u"Select Object_Id(" + literal + u")");
   return !r.rows.empty() && !r.rows[0].empty() && !r.rows[0][0].IsNull();
 }

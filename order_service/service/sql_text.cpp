@@ -18,7 +18,7 @@ size_t SkipDigits(std::u16string_view s, size_t& i) {
 }  // namespace
 
 Text Quoted(std::u16string_view value) {
-  Text out = u"'";
+  Text out = u"N'";
   out += common::Replace(value, u"'", u"''");
   out += u"'";
   return out;
@@ -30,7 +30,7 @@ Text LikeLiteral(std::u16string_view value) {
     if (c == u'%' || c == u'_' || c == u'[' || c == u'\\') escaped += u'\\';
     escaped += c;
   }
-  return Quoted(escaped) + u" ESCAPE '\\'";
+  return Quoted(escaped) + u" ESCAPE N'\\'";
 }
 
 Text Bracketed(std::u16string_view name) {

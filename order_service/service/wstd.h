@@ -100,6 +100,14 @@ class Wstd {
   int32_t GetLong(double X) const;
 
  private:
+  // PaperSAVING's valuation, telling a failed one (its box shown) from one
+  // that found no stock; UsePaper books nothing after a failure.
+  struct PaperValuation {
+    float cost = 0;
+    bool failed = false;
+  };
+  PaperValuation ValuePaper(const Text& User, const Text& Ptype, const Text& Pname, int32_t Pcount);
+
   Host& host_;
   ConfigCache config_cache_;  // the configuration as last decoded, with its file's stamp
   Text conn_str_;

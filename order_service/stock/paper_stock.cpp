@@ -28,9 +28,13 @@ Text Description(const std::exception& e) {
 }  // namespace
 
 float Wstd::PaperSAVING(const Text& User, const Text& Ptype, const Text& Pname, int32_t Pcount) {
+  return ValuePaper(User, Ptype, Pname, Pcount).cost;
+}
+
+Wstd::PaperValuation Wstd::ValuePaper(const Text& User, const Text& Ptype, const Text& Pname, int32_t Pcount) {
   if (!LoadCfgINI()) {
     host_.ShowMessageBox(messages::kPaperCostConfigError, kMbOk, messages::kDefaultCaption);
-    return 0;
+    return {0, false};
   }
   try {
     // A connection and recordset of its own: cn and RS stay as they were.
@@ -48,16 +52,20 @@ float Wstd::PaperSAVING(const Text& User, const Text& Ptype, const Text& Pname, 
     host_.ProcessPendingMessages();
     rs.Close();
     conn.Close();
-    return cost;
+    return {cost, false};
   } catch (const std::exception& e) {
     host_.ShowMessageBox(messages::kPaperCostFailed + Description(e), kMbOk, messages::kDefaultCaption);
-    return 0;
+    return {0, true};
   }
 }
 
 Text Wstd::UsePaper(const Text& User, const Text& Ptype, const Text& Pname, int32_t Counts, const Text& BANNo,
                     const Text& ks) {
-  const float cost = PaperSAVING(User, Ptype, Pname, Counts);
+  const PaperValuation valuation = ValuePaper(User, Ptype, Pname, Counts);
+  // A valuation that failed (its box has told why) is not paper found
+  // without stock: booking it at 0 would record a wrong value.
+  if (valuation.failed) return messages::kStockFailed;
+  const float cost = valuation.cost;
   if (!(cost > 0) &&
       host_.ShowMessageBox(messages::kPaperConfirm, kMbOkCancel, messages::kDefaultCaption) != kIdOk)
     return messages::kPaperCancelled;

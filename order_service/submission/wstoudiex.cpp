@@ -10,6 +10,7 @@
 #include "order_service/db/connection.h"
 #include "order_service/db/database_error.h"
 #include "order_service/db/recordset.h"
+#include "order_service/db/statement_trace.h"
 #include "order_service/db/write_transaction.h"
 #include "order_service/service/messages.h"
 #include "order_service/service/order_key.h"
@@ -58,6 +59,7 @@ Text Wstd::WStoudiEX(Text& Codes, const Text& fnames, const Text& AB, const Text
   Codes = common::TrimSpaces(Codes);
 
   try {
+    const db::TraceMask order_password(st::kOrderPassword);  // never written to a statement trace
     const OrderKey key = SplitOrderKey(Codes, BarCodes);
     if (key.customer_code == kAnonymousCode) {
       host_.ShowMessageBox(messages::kEnterCustomerCode, kMbIconInformation, messages::kEmptyCodeCaption);
@@ -77,81 +79,87 @@ Text Wstd::WStoudiEX(Text& Codes, const Text& fnames, const Text& AB, const Text
       return messages::kNotRegisteredBefore + key.customer_code + messages::kNotRegisteredAfter;
 
     // The same-day test and the insert run in one write transaction, so two
-    // submissions of the same order cannot both pass the test.
-    db::WriteTransaction tx(*conn);
-    const Text business_date = common::FormatDate(WorkDate(host_, host_.Now()));
-    const bool submitted = QueryHasRows(
-        *rs, *conn, st::SameDayOrders(ListNames, key.customer_code, key.order_number, business_date));
-    rs->Close();
-    if (submitted) {
-      tx.Rollback();
-      conn->Close();
-      return messages::kOrderAlreadySubmitted;
-    }
+    // submissions of the same order cannot both pass the test; a run the
+    // server ends as a deadlock victim is run once more, from the caller's
+    // quantity again.
+    const Text heshu_given = Heshu;
+    return db::RetryingDeadlockVictimOnce([&]() -> Text {
+      Heshu = heshu_given;
+      db::WriteTransaction tx(*conn);
+      const Text business_date = common::FormatDate(WorkDate(host_, host_.Now()));
+      const bool submitted = QueryHasRows(
+          *rs, *conn, st::SameDayOrders(ListNames, key.customer_code, key.order_number, business_date));
+      rs->Close();
+      if (submitted) {
+        tx.Rollback();
+        conn->Close();
+        return messages::kOrderAlreadySubmitted;
+      }
 
-    const PricingCustomer customer = ResolvePriceLevel(*this, *conn, *rs, pricing_customer);
+      const PricingCustomer customer = ResolvePriceLevel(*this, *conn, *rs, pricing_customer);
 
-    float unit_price = 0, total = 0, cost = 0;
-    // A fixed amount replaces the priced total; the stored quantity becomes "0".
-    auto ApplyFixedAmount = [&] {
-      if (Mony <= 0) return;
-      total = Mony;
-      unit_price = common::ToSingle(Quotient(Mony, common::NumericValue(Heshu)));
-      Heshu = u"0";
-    };
-    if (ProTYPE == kSpecialPaperCards) {
-      if (Mony > 0) {
+      float unit_price = 0, total = 0, cost = 0;
+      // A fixed amount replaces the priced total; the stored quantity becomes "0".
+      auto ApplyFixedAmount = [&] {
+        if (Mony <= 0) return;
         total = Mony;
         unit_price = common::ToSingle(Quotient(Mony, common::NumericValue(Heshu)));
+        Heshu = u"0";
+      };
+      if (ProTYPE == kSpecialPaperCards) {
+        if (Mony > 0) {
+          total = Mony;
+          unit_price = common::ToSingle(Quotient(Mony, common::NumericValue(Heshu)));
+        }
+        if (Tones > 0) total = Tones;
+      } else if (ProTYPE == kBusinessCards) {
+        // The cost pass prices the boxes the caller asked for, even when a
+        // fixed amount has replaced the stored quantity by "0".
+        const CardOrder card{AB, FM, Heshu, ks, ZW, RePr, HJGx};
+        PackPricer pricer;
+        LoadCardRows(*this, *conn, *rs, st::kSalePrices, st::kSalePricesB);
+        const PassResult sale = pricer.Run(card, price_slots_, price_slots_b_);
+        total = sale.amount;
+        unit_price = sale.unit_price;
+        ApplyFixedAmount();
+        if (JISHUAN) return Total(total);
+        if (Tones > 0) total = Tones;
+        LoadCardRows(*this, *conn, *rs, st::kCostPrices, st::kCostPricesB);
+        cost = pricer.Run(card, price_slots_, price_slots_b_).amount;
+      } else {
+        ApplyFixedAmount();
+        if (JISHUAN) return Total(total);
+        if (Tones > 0) total = Tones;
       }
-      if (Tones > 0) total = Tones;
-    } else if (ProTYPE == kBusinessCards) {
-      // The cost pass prices the boxes the caller asked for, even when a
-      // fixed amount has replaced the stored quantity by "0".
-      const CardOrder card{AB, FM, Heshu, ks, ZW, RePr, HJGx};
-      PackPricer pricer;
-      LoadCardRows(*this, *conn, *rs, st::kSalePrices, st::kSalePricesB);
-      const PassResult sale = pricer.Run(card, price_slots_, price_slots_b_);
-      total = sale.amount;
-      unit_price = sale.unit_price;
-      ApplyFixedAmount();
-      if (JISHUAN) return Total(total);
-      if (Tones > 0) total = Tones;
-      LoadCardRows(*this, *conn, *rs, st::kCostPrices, st::kCostPricesB);
-      cost = pricer.Run(card, price_slots_, price_slots_b_).amount;
-    } else {
-      ApplyFixedAmount();
-      if (JISHUAN) return Total(total);
-      if (Tones > 0) total = Tones;
-    }
-    if (CHENBEN > 0) cost = CHENBEN;
+      if (CHENBEN > 0) cost = CHENBEN;
 
-    const common::DateTime now = host_.Now();
-    st::OrderRow row;
-    row.order_time = common::FormatDate(WorkDate(host_, now)) + u" " + common::FormatTime(now);
-    row.customer_code = key.customer_code;
-    row.product_type = ProTYPE;
-    row.order_number = key.order_number;
-    row.fnames = fnames;
-    row.AB = AB;
-    row.FM = FM;
-    row.quantity = Heshu;
-    row.ks = ks;
-    row.ZW = ZW;
-    row.Notes = Notes;
-    row.RePr = RePr;
-    row.unit_price = common::FormatSingle(unit_price, u"0.00");
-    row.total = common::SingleText(total);
-    row.city_code = customer.city_code;
-    row.area_code = customer.area_code;
-    row.WAIX = WAIX;
-    row.cost = common::SingleText(cost);
-    rs->Open(st::InsertOrder(ListNames, row), *conn);
-    tx.Commit();
+      const common::DateTime now = host_.Now();
+      st::OrderRow row;
+      row.order_time = common::FormatDate(WorkDate(host_, now)) + u" " + common::FormatTime(now);
+      row.customer_code = key.customer_code;
+      row.product_type = ProTYPE;
+      row.order_number = key.order_number;
+      row.fnames = fnames;
+      row.AB = AB;
+      row.FM = FM;
+      row.quantity = Heshu;
+      row.ks = ks;
+      row.ZW = ZW;
+      row.Notes = Notes;
+      row.RePr = RePr;
+      row.unit_price = common::FormatSingle(unit_price, u"0.00");
+      row.total = common::SingleText(total);
+      row.city_code = customer.city_code;
+      row.area_code = customer.area_code;
+      row.WAIX = WAIX;
+      row.cost = common::SingleText(cost);
+      rs->Open(st::InsertOrder(ListNames, row), *conn);
+      tx.Commit();
 
-    host_.ProcessPendingMessages();
-    conn->Close();
-    return u"(" + Total(total) + u")";
+      host_.ProcessPendingMessages();
+      conn->Close();
+      return u"(" + Total(total) + u")";
+    });
   } catch (const db::DatabaseError& e) {
     return FailureResult(e.description());
   } catch (const StatementValueError& e) {

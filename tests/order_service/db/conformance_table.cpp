@@ -113,6 +113,45 @@ const std::vector<Case>& Table() {
       Rows(u"select Object_Id('无此表')", {{kNull}}),
       Exec(u"create table 后建表 (丙 text, 丁 integer)"),
       Rows(u"Select Name from SysColumns Where id=Object_Id('后建表')", {{u"丙"}, {u"丁"}}),
+      // Text compares as Chinese_PRC_CI_AS does (CI_AS, kana type and width
+      // insensitive), the statements' N'' literals and T-SQL names taken as
+      // SQL Server takes them.
+      Exec(u"create table 文本表 (序号 integer primary key, 值 text collate TSQL_CI)"),
+      Exec(u"insert into 文本表 (序号,值) values (1,N'Ａ001'),(2,N'０１２'),(3,N'ΑΒΓ'),(4,N'ぁ'),(5,N'abc  '),"
+           u"(6,N'a\\'),(7,N'a['),(8,N'零售价'),(9,N'代理价'),(10,N'同行价'),(11,N'é'),(12,N'B'),(13,N'김철수'),"
+           u"(14,N'K2印'),(15,N'k10印'),(16,N'K1印务')"),
+      // Width, Greek case and kana type are ignored by = and by LIKE; accents count.
+      Rows(u"select 序号 from 文本表 where 值 = N'a001'", {{u"#1"}}),
+      Rows(u"select 序号 from 文本表 where 值 like N'a0%'", {{u"#1"}}),
+      Rows(u"select 序号 from 文本表 where 值 = N'012'", {{u"#2"}}),
+      Rows(u"select 序号 from 文本表 where 值 = N'αβγ'", {{u"#3"}}),
+      Rows(u"select 序号 from 文本表 where 值 like N'_βγ'", {{u"#3"}}),
+      Rows(u"select 序号 from 文本表 where 值 = N'ァ'", {{u"#4"}}),
+      Rows(u"select 序号 from 文本表 where 值 = N'e'", {}),
+      Rows(u"select 序号 from 文本表 where 值 = N'김철수'", {{u"#13"}}),
+      Rows(u"select 序号 from 文本表 where 值 = N'김철'", {}),
+      // Trailing spaces: ignored by =, significant in LIKE (Unicode text).
+      Rows(u"select 序号 from 文本表 where 值 = N'abc'", {{u"#5"}}),
+      Rows(u"select 序号 from 文本表 where 值 like N'abc'", {}),
+      Rows(u"select 序号 from 文本表 where 值 like N'abc  '", {{u"#5"}}),
+      Rows(u"select 序号 from 文本表 where 值 like N'abc%'", {{u"#5"}}),
+      // A pattern ending in its escape character, or with a "[" that never
+      // closes, matches nothing; a range follows the collation's order.
+      Rows(u"select 序号 from 文本表 where 值 like N'a\\' escape N'\\'", {}),
+      Rows(u"select 序号 from 文本表 where 值 like N'a\\\\' escape N'\\'", {{u"#6"}}),
+      Rows(u"select 序号 from 文本表 where 值 like N'a['", {}),
+      Rows(u"select 序号 from 文本表 where 值 like N'a[[]'", {{u"#7"}}),
+      Rows(u"select 序号 from 文本表 where 值 like N'[a-c]'", {{u"#12"}}),
+      // Chinese orders by pinyin: dai, ling, tong; digits before Chinese, whatever the case of a letter.
+      Rows(u"select 值 from 文本表 where 序号 between 8 and 10 order by 值", {{u"代理价"}, {u"零售价"}, {u"同行价"}}),
+      Rows(u"select 值 from 文本表 where 序号 between 14 and 16 order by 值", {{u"k10印"}, {u"K1印务"}, {u"K2印"}}),
+      Rows(u"select 序号 from 文本表 where 值 = N'K10印'", {{u"#15"}}),
+      // A bracketed name may hold "]" (doubled), and a check read's table hints are taken.
+      Exec(u"create table [括号]]表] ([值]]列] text collate TSQL_CI)"),
+      Exec(u"insert into [括号]]表] ([值]]列]) values (N'x')"),
+      Rows(u"select [值]]列] from [括号]]表] WITH (UPDLOCK, HOLDLOCK) where [值]]列] like N'X' ESCAPE N'\\'",
+           {{u"x"}}, {u"值]列"}),
+      Rows(u"Select Name from SysColumns Where id=Object_Id(N'[括号]]表]')", {{u"值]列"}}),
       // Failures carry the driver's text.
       Fails(u"Select 数量 from 无此表", u"no such table"),
       Fails(u"Select 无此列 from 客户表", u"no such column"),

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -121,6 +122,111 @@ TEST(SqlServerBounds, UnreachableServersFailWithinTheLoginTimeout) {
   }
 }
 
+// A SQL Server Browser stand-in on 127.0.0.1, UDP port 1434: silent, or
+// answering every instance request with a TCP port. Stops by itself.
+class LocalBrowser {
+ public:
+  explicit LocalBrowser(std::optional<int> answer_port) : answer_port_(answer_port) {
+    fd_ = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(1434);
+    bound_ = bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    if (bound_) thread_ = std::thread([this] { Serve(); });
+  }
+  ~LocalBrowser() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    close(fd_);
+  }
+  bool bound() const { return bound_; }
+  int requests() const { return requests_; }
+
+ private:
+  void Serve() {
+    const auto end = Clock::now() + std::chrono::seconds(40);
+    while (!stop_ && Clock::now() < end) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 100) != 1) continue;
+      char buf[512];
+      sockaddr_in from{};
+      socklen_t len = sizeof from;
+      const ssize_t n = recvfrom(fd_, buf, sizeof buf, 0, reinterpret_cast<sockaddr*>(&from), &len);
+      if (n < 2 || buf[0] != 0x04) continue;
+      ++requests_;
+      if (!answer_port_) continue;
+      const std::string text = "ServerName;LOCAL;InstanceName;" + std::string(buf + 1) +
+                               ";IsClustered;No;Version;16.0.1000.6;tcp;" + std::to_string(*answer_port_) + ";;";
+      std::string answer = {0x05, static_cast<char>(text.size() & 0xff), static_cast<char>(text.size() >> 8)};
+      answer += text;
+      sendto(fd_, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), len);
+    }
+  }
+
+  std::optional<int> answer_port_;
+  int fd_ = -1;
+  bool bound_ = false;
+  std::atomic<int> requests_{0};
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// HOST\INSTANCE: the Browser lookup ends within the login timeout when no
+// Browser answers, and an answer's port is the one connected to.
+TEST(SqlServerBounds, NamedInstanceLookupEndsWithinTheLoginTimeout) {
+  constexpr unsigned kLoginTimeout = 3;
+  const Text cs = u"Provider=SQLOLEDB.1;Password=pw;Persist Security Info=True;User ID=sa;Initial Catalog=印务;"
+                  u"Data Source=127.0.0.1\\INST";
+  {
+    LocalBrowser browser(std::nullopt);
+    ASSERT_TRUE(browser.bound()) << "UDP port 1434 on 127.0.0.1 is taken";
+    Connection cn;
+    const auto start = Clock::now();
+    Text error;
+    try {
+      cn.Open(cs, OpenMode::kExisting, ConnectionLimits{kLoginTimeout, 0});
+    } catch (const DatabaseError& e) {
+      error = e.description();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::cout << "silent Browser: failed after " << seconds << " s: " << common::ToUtf8(error) << "\n";
+    EXPECT_LT(seconds, kLoginTimeout + 2.0);
+    EXPECT_GE(browser.requests(), 1);
+    EXPECT_NE(error.find(u"Cannot connect to SQL Server 127.0.0.1, instance INST (driver FreeTDS)"), Text::npos);
+    EXPECT_NE(error.find(u"SQL Server Browser"), Text::npos);
+  }
+  {
+    LocalListener server(Behaviour::kRefuse);
+    LocalBrowser browser(server.port());
+    ASSERT_TRUE(browser.bound());
+    Connection cn;
+    Text error;
+    try {
+      cn.Open(cs, OpenMode::kExisting, ConnectionLimits{kLoginTimeout, 0});
+    } catch (const DatabaseError& e) {
+      error = e.description();
+    }
+    EXPECT_NE(error.find(u"Cannot connect to SQL Server 127.0.0.1, port " +
+                         common::FromUtf8(std::to_string(server.port()))),
+              Text::npos)
+        << common::ToUtf8(error);
+  }
+}
+
+// A driver the driver manager does not know gets the advice to install it.
+TEST(SqlServerBounds, AMissingDriverIsNamedWithWhatToInstall) {
+  Connection cn;
+  Text error;
+  try {
+    cn.Open(u"odbc:Driver=NoSuchDriverInstalled;Server=127.0.0.1;Port=1");
+  } catch (const DatabaseError& e) {
+    error = e.description();
+  }
+  EXPECT_NE(error.find(u"The ODBC driver NoSuchDriverInstalled is not installed or not registered"), Text::npos)
+      << common::ToUtf8(error);
+}
+
 TEST(SqlServerBounds, FailureTextNamesWhatToCheck) {
   const struct {
     Text odbc, diagnostics, expected;
@@ -139,6 +245,12 @@ TEST(SqlServerBounds, FailureTextNamesWhatToCheck) {
       {u"Driver=FreeTDS;Server=SRV;PWD=secret", u"Login failed for user 'sa'.",
        u"Cannot connect to SQL Server SRV, port 1433 (driver FreeTDS): Login failed for user 'sa'. Check the user "
        u"and password in Qconfig.ini and that the server allows SQL Server authentication."},
+      // A driver the driver manager cannot load: what to install, not the firewall.
+      {u"Driver=FreeTDS;Server=SRV;PWD=secret", u"[unixODBC][Driver Manager]Can't open lib 'FreeTDS' : file not found",
+       u"Cannot connect to SQL Server SRV, port 1433 (driver FreeTDS): [unixODBC][Driver Manager]Can't open lib "
+       u"'FreeTDS' : file not found. The ODBC driver FreeTDS is not installed or not registered: install it (Debian: "
+       u"tdsodbc, and tdsodbc:i386 for 32-bit programs under Wine) and check that odbcinst.ini names it (odbcinst -q "
+       u"-d lists the drivers)."},
       // Other drivers keep their own text.
       {u"Driver=SQLite3;Database=/x.db", u"unable to open", u"Cannot connect through the ODBC driver SQLite3: "
                                                             u"unable to open"},

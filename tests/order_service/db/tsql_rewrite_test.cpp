@@ -52,6 +52,35 @@ TEST(AdaptForSqlite, RepeatsWildcardFreeLikesAsEqualitiesOnly) {
   for (const auto& c : cases) EXPECT_EQ(common::ToUtf8(AdaptForSqlite(c.in)), common::ToUtf8(c.out));
 }
 
+TEST(AdaptForSqlite, SpellsTsqlOnlyPiecesTheSqliteWay) {
+  const struct {
+    const char16_t* in;
+    const char16_t* out;
+  } cases[] = {
+      // Unicode literals lose their N; an N inside a literal, a name or a name ending in N stays.
+      {u"insert into [T] (a,b) values (N'张三',n'O''N''x')", u"insert into [T] (a,b) values ('张三','O''N''x')"},
+      {u"select N from T where NN='N' and [N]=N'N'", u"select N from T where NN='N' and [N]='N'"},
+      {u"select 'a'N'b'", u"select 'a' 'b'"},
+      // The wildcard-free LIKE of a check, with its escape clause, after the N is dropped.
+      {u"Select 客户代码 from [订单] where 客户代码 like N'A1' ESCAPE N'\\'",
+       u"Select 客户代码 from [订单] where (客户代码 like 'A1' ESCAPE '\\' and 客户代码 = 'A1' COLLATE TSQL_CI)"},
+      // Table hints go; a common table expression's WITH and a name "with" stay.
+      {u"Select max(序号) from [客户 表] WITH (UPDLOCK, HOLDLOCK)", u"Select max(序号) from [客户 表] "},
+      {u"Select a from [T] with(updlock,holdlock) where a=N'x'", u"Select a from [T]  where a='x'"},
+      {u"with x as (select 1 a) select a from x", u"with x as (select 1 a) select a from x"},
+      {u"select [with] from T with (nosuchhint)", u"select [with] from T with (nosuchhint)"},
+      // A "]" inside a bracketed name is doubled in T-SQL; SQLite reads it between backquotes.
+      {u"select [a]]b] from [订单]]`x] where 1=1", u"select `a]b` from `订单]``x` where 1=1"},
+      {u"select [a]]] from T", u"select `a]` from T"},
+      // The lock wait bound is SQLite's busy timeout.
+      {u"SET LOCK_TIMEOUT 30000", u"PRAGMA busy_timeout = 30000"},
+      {u" set lock_timeout 0 ;", u"PRAGMA busy_timeout = 0"},
+      {u"SET LOCK_TIMEOUT -1", u"SET LOCK_TIMEOUT -1"},
+      {u"SET LOCK_TIMEOUT 5; select 1", u"SET LOCK_TIMEOUT 5; select 1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(common::ToUtf8(AdaptForSqlite(c.in)), common::ToUtf8(c.out));
+}
+
 // The rewrite may only make a statement easier to serve, never change what it
 // means: where the text does not tokenise, or an operator around the
 // comparison could bind to its column or literal, nothing changes.
@@ -75,6 +104,7 @@ TEST(AdaptForSqlite, LeavesWhatItCannotRewriteSafelyAsItStands) {
       u"select a from T where 1 like '1'",
       u"select a from T where `x where k like 'A1'` = 1",
       u"select a from T where k like 'A1' escape 'xy'",
+      u"select [a]] from T where k like N'A1'",
   };
   for (const char16_t* sql : unchanged) EXPECT_EQ(common::ToUtf8(AdaptForSqlite(sql)), common::ToUtf8(sql));
 }

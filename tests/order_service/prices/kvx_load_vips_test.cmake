@@ -18,9 +18,11 @@ endfunction()
 
 kvx(config write --server sqlite:${WORK}/demo.db --user u --password p --database d --orders 订单 --customers 客户)
 kvx(db init --demo)
+# The levels come in the order of the level column's index, which the
+# collation orders by pinyin as Chinese_PRC_CI_AS does: dai, ling, tong.
 kvx(--json call LoadVIPs "(旧,1)")
 expect("the levels into 1..n"
-  "{\"member\":\"LoadVIPs\",\"ok\":true,\"result\":null,\"changed\":{\"RE\":{\"lbound\":0,\"ubound\":3,\"items\":[null,\"代理价\",\"同行价\",\"零售价\"]}},\"error\":null,\"msgboxes\":[]}\n")
+  "{\"member\":\"LoadVIPs\",\"ok\":true,\"result\":null,\"changed\":{\"RE\":{\"lbound\":0,\"ubound\":3,\"items\":[null,\"代理价\",\"零售价\",\"同行价\"]}},\"error\":null,\"msgboxes\":[]}\n")
 kvx(sql "delete from 客户_Price")
 kvx(--json call LoadVIPs "(旧,1)")
 expect("an empty level table leaves the array alone"

@@ -72,6 +72,16 @@ kvx(1 db check)
 if(NOT out STREQUAL "missing column 订单记录.款数\nmissing table 客户资料_PriceB\n2 missing (kvx db schema prints the expected tables)\n")
   message(FATAL_ERROR "db check did not name what is missing:\n${out}${err}")
 endif()
+# A column whose type would change the values written (款数 holds texts
+# such as 2款 and 01) is named with what to change, and the check fails.
+file(REMOVE ${WORK}/works.db)
+kvx(0 db init --demo)
+kvx(0 sql "alter table 订单记录 drop column 款数")
+kvx(0 sql "alter table 订单记录 add column 款数 integer")
+kvx(1 db check)
+if(NOT out MATCHES "^column 订单记录.款数 is INTEGER: stores texts that look like numbers as numbers \\(000123 becomes 123\\): declare it TEXT COLLATE TSQL_CI\nprice tables: ")
+  message(FATAL_ERROR "db check did not name the mistyped column:\n${out}${err}")
+endif()
 kvx(2 db check extra)
 
 kvx(2 db schema --dialect oracle)

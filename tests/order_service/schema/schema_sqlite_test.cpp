@@ -13,6 +13,7 @@
 #include "order_service/db/database_error.h"
 #include "order_service/schema/ddl_writer.h"
 #include "order_service/schema/dialect.h"
+#include "order_service/schema/schema_check.h"
 #include "order_service/schema/schema_setup.h"
 #include "order_service/schema/service_tables.h"
 
@@ -228,6 +229,76 @@ TEST(DdlScript, NamesWhatEachDatabaseNeeds) {
   const std::string lite = common::ToUtf8(DdlScript(Dialect::kSqlite, ServiceTables(kNames)));
   EXPECT_NE(lite.find("kvx_tsql compatibility extension"), std::string::npos);
   EXPECT_NE(lite.find("\"款数\" TEXT COLLATE TSQL_CI"), std::string::npos);
+}
+
+// A table made by other hands with a code column of numeric affinity: db
+// check names it (SQLite would store the code 000123 as 123), and nothing
+// on the tables the service makes.
+TEST_F(SchemaSqliteTest, ColumnsWhoseTypesChangeValuesAreNamed) {
+  CreateServiceTables(cn_, Dialect::kSqlite, kNames, kWithDemo);
+  EXPECT_TRUE(MistypedServiceColumns(cn_, Dialect::kSqlite, kNames).empty());
+  cn_.Execute(u"drop table 订单记录");
+  cn_.Execute(u"create table 订单记录 (ID integer primary key, 下单日期 numeric, 客户代码 text, 密码 text, 类别 text, "
+              u"订单编号 integer, 名称规格 text, 单双面 text, 有无覆膜 text, 数量 real, 款数 text, 占位 text, 备注 text, "
+              u"重印 text, 单价 real, 合计 real, 订单状态 text, 支付状态 text, 城市码 varchar(10), 区域码 text, "
+              u"外协厂 text, 成本 int)");
+  EXPECT_TRUE(MissingServicePieces(cn_, Dialect::kSqlite, kNames).empty());
+  const std::vector<ColumnProblem> problems = MistypedServiceColumns(cn_, Dialect::kSqlite, kNames);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0].column, u"下单日期");
+  EXPECT_EQ(problems[1].column, u"订单编号");
+  EXPECT_TRUE(common::EqualsIgnoringAsciiCase(problems[1].type, u"integer")) << common::ToUtf8(problems[1].type);
+  EXPECT_NE(problems[1].advice.find(u"000123"), Text::npos);
+}
+
+// SQL Server's types, read from INFORMATION_SCHEMA, judged by what the
+// service writes into each column.
+TEST(ColumnTypeProblems, SqlServerTypesThatChangeResults) {
+  const TableDef orders = OrderTable(kNames);
+  const struct {
+    const char16_t* column;
+    const char16_t* type;
+    const char16_t* advice_part;  // nullptr: no problem
+  } cases[] = {
+      {u"下单日期", u"datetime", u"datetime2(0)"},
+      {u"下单日期", u"smalldatetime", u"datetime2(0)"},
+      {u"下单日期", u"datetime2", nullptr},
+      {u"客户代码", u"varchar", u"nvarchar"},
+      {u"备注", u"text", u"nvarchar"},
+      {u"客户代码", u"nvarchar", nullptr},
+      {u"合计", u"int", u"decimals"},
+      {u"单价", u"decimal", nullptr},
+      {u"ID", u"bigint", nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto problems = ColumnTypeProblems(Dialect::kSqlServer, orders, {{c.column, c.type}});
+    ASSERT_EQ(problems.size(), c.advice_part ? 1u : 0u) << common::ToUtf8(c.column) << " " << common::ToUtf8(c.type);
+    if (c.advice_part) {
+      EXPECT_NE(problems[0].advice.find(c.advice_part), Text::npos) << common::ToUtf8(problems[0].advice);
+    }
+  }
+  const auto date = ColumnTypeProblems(Dialect::kSqlServer, CustomerTable(kNames), {{u"注册日期", u"datetime"}});
+  ASSERT_EQ(date.size(), 1u);
+  EXPECT_NE(date[0].advice.find(u"make it date"), Text::npos);
+}
+
+// A collation whose code page is not 936, or that tells case apart, is named.
+TEST(CollationProblems, CodePageAndCaseSensitivity) {
+  const struct {
+    CollationFacts collation;
+    size_t problems;
+  } cases[] = {
+      {{u"Chinese_PRC_CI_AS", 936, 196609}, 0},
+      {{u"Chinese_PRC_90_CI_AI", 936, 3}, 0},
+      {{u"Chinese_PRC_CS_AS", 936, 196608}, 1},
+      {{u"SQL_Latin1_General_CP1_CI_AS", 1252, 196609}, 1},
+      {{u"Latin1_General_CS_AS", 1252, 0}, 2},
+  };
+  for (const auto& c : cases) {
+    const auto problems = CollationProblems(c.collation);
+    EXPECT_EQ(problems.size(), c.problems) << common::ToUtf8(c.collation.name);
+    for (const Text& p : problems) EXPECT_NE(p.find(c.collation.name), Text::npos);
+  }
 }
 
 TEST(DialectOfServer, TellsTheEngineFromTheConfiguredServer) {

@@ -6,11 +6,12 @@
 namespace order_service {
 namespace {
 
-TEST(Quoted, DoublesEverySingleQuote) {
-  EXPECT_EQ(Quoted(u""), u"''");
-  EXPECT_EQ(Quoted(u"O'Brien"), u"'O''Brien'");
-  EXPECT_EQ(Quoted(u"''"), u"''''''");
-  EXPECT_EQ(Quoted(u"名片 x"), u"'名片 x'");
+TEST(Quoted, IsAUnicodeLiteralWithEverySingleQuoteDoubled) {
+  EXPECT_EQ(Quoted(u""), u"N''");
+  EXPECT_EQ(Quoted(u"O'Brien"), u"N'O''Brien'");
+  EXPECT_EQ(Quoted(u"''"), u"N''''''");
+  EXPECT_EQ(Quoted(u"名片 x"), u"N'名片 x'");
+  EXPECT_EQ(Quoted(u"김철수 刘䶮 • ñ\u00a0"), u"N'김철수 刘䶮 • ñ\u00a0'");
 }
 
 TEST(BareNumber, AcceptsNumberTextsOnly) {
@@ -34,11 +35,11 @@ TEST(BareNumber, AcceptsNumberTextsOnly) {
 }
 
 TEST(LikeLiteral, EscapesEveryWildcardAndTheEscapeItself) {
-  EXPECT_EQ(LikeLiteral(u"AB"), u"'AB' ESCAPE '\\'");
-  EXPECT_EQ(LikeLiteral(u"%"), u"'\\%' ESCAPE '\\'");
-  EXPECT_EQ(LikeLiteral(u"[A-Z]_"), u"'\\[A-Z]\\_' ESCAPE '\\'");
-  EXPECT_EQ(LikeLiteral(u"a\\b"), u"'a\\\\b' ESCAPE '\\'");
-  EXPECT_EQ(LikeLiteral(u"O'K%"), u"'O''K\\%' ESCAPE '\\'");
+  EXPECT_EQ(LikeLiteral(u"AB"), u"N'AB' ESCAPE N'\\'");
+  EXPECT_EQ(LikeLiteral(u"%"), u"N'\\%' ESCAPE N'\\'");
+  EXPECT_EQ(LikeLiteral(u"[A-Z]_"), u"N'\\[A-Z]\\_' ESCAPE N'\\'");
+  EXPECT_EQ(LikeLiteral(u"a\\b"), u"N'a\\\\b' ESCAPE N'\\'");
+  EXPECT_EQ(LikeLiteral(u"O'K%"), u"N'O''K\\%' ESCAPE N'\\'");
 }
 
 TEST(Bracketed, DoublesClosingBrackets) {

@@ -170,8 +170,20 @@ TEST_F(PaperStock, QuotesInEveryTextAreStoredAsTyped) {
 }
 
 TEST_F(PaperStock, FailuresShowTheirBoxesAndBookNothing) {
-  // Without its table the valuation reports the failure and gives 0; the
-  // booking is then asked for and fails, leaving its connection open.
+  // A valuation that fails is not an unknown paper: the booking takes its
+  // failure path after the valuation's box, without asking, and books
+  // nothing, though the ledger could be written (sums that overflow).
+  AddStock(u"本厂", u"铜版纸", u"溢出纸", u"9223372036854775807", u"1");
+  AddStock(u"本厂", u"铜版纸", u"溢出纸", u"9223372036854775807", u"1");
+  const size_t before = Bookings().size();
+  EXPECT_EQ(Use(u"溢出纸", 200), u"ERR");
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text.rfind(u"统计数据失败！或网络繁忙,请重试！ ", 0), 0u) << common::ToUtf8(host.boxes[0].text);
+  EXPECT_EQ(Bookings().size(), before);
+  host.boxes.clear();
+
+  // Without its table the valuation reports the failure and gives 0, and the
+  // booking ends there too.
   Exec(Text(u"drop table ") + kOrders + u"_WorkMnger_Paper");
   EXPECT_EQ(w->PaperSAVING(u"本厂", u"铜版纸", u"157g", 200), 0.0f);
   ASSERT_EQ(host.boxes.size(), 1u);
@@ -183,9 +195,8 @@ TEST_F(PaperStock, FailuresShowTheirBoxesAndBookNothing) {
   host.boxes.clear();
 
   EXPECT_EQ(Use(u"157g", 200), u"ERR");
-  ASSERT_EQ(host.boxes.size(), 2u);
-  EXPECT_EQ(host.boxes[1].text, kConfirm);
-  EXPECT_TRUE(CnOpen());
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text.substr(0, failed.size()), failed);
   host.boxes.clear();
 
   // Without the configuration file: each load shows its box; the booking ends
