@@ -191,7 +191,9 @@ class SessionPool {
   }
 
   // A session kept for cs, or null; sessions idle too long are closed.
-  SQLHDBC Take(const Text& cs) {
+  // lock_timeout_ms: the lock wait bound the session was last given (-1:
+  // none), so the same SET is not sent again on every checkout.
+  SQLHDBC Take(const Text& cs, long& lock_timeout_ms) {
     std::vector<SQLHDBC> stale;
     SQLHDBC found = SQL_NULL_HDBC;
     {
@@ -203,8 +205,12 @@ class SessionPool {
         while (!kept.empty() && found == SQL_NULL_HDBC) {
           const Idle s = kept.back();
           kept.pop_back();
-          if (now - s.since <= kIdleLimit) found = s.dbc;
-          else stale.push_back(s.dbc);
+          if (now - s.since <= kIdleLimit) {
+            found = s.dbc;
+            lock_timeout_ms = s.lock_timeout_ms;
+          } else {
+            stale.push_back(s.dbc);
+          }
         }
         if (kept.empty()) idle_.erase(it);
       }
@@ -214,12 +220,12 @@ class SessionPool {
   }
 
   // Keeps a clean session for cs, or closes it when enough are kept already.
-  void Give(const Text& cs, SQLHDBC dbc) {
+  void Give(const Text& cs, SQLHDBC dbc, long lock_timeout_ms) {
     {
       std::lock_guard<std::mutex> lock(mutex_);
       auto& kept = idle_[cs];
       if (kept.size() < kMaxIdlePerString) {
-        kept.push_back(Idle{dbc, Clock::now()});
+        kept.push_back(Idle{dbc, Clock::now(), lock_timeout_ms});
         return;
       }
     }
@@ -251,6 +257,7 @@ class SessionPool {
   struct Idle {
     SQLHDBC dbc;
     Clock::time_point since;
+    long lock_timeout_ms;
   };
   std::mutex mutex_;
   std::map<Text, std::vector<Idle>> idle_;
@@ -305,7 +312,7 @@ class OdbcBackend : public Backend {
   void Open(bool new_connection = false) {
     Utf8CharacterType utf8;
     if (!new_connection) {
-      while ((dbc_ = SessionPool::Instance().Take(connection_string_)) != SQL_NULL_HDBC) {
+      while ((dbc_ = SessionPool::Instance().Take(connection_string_, lock_timeout_ms_)) != SQL_NULL_HDBC) {
         connected_ = true;
         history_ = {};
         try {
@@ -329,10 +336,21 @@ class OdbcBackend : public Backend {
     // SQLite's busy timeout would replace the driver's busy handler, whose
     // retry loop would then wait that long again on every round.
     if (adapt_for_sqlite_ && IsLockTimeoutStatement(sql)) return {};
+    // SET options last as long as the session ("SET Statements
+    // (Transact-SQL)": an option set at the session level stays until it is
+    // set again or the session ends), so a kept session given this bound
+    // before keeps it and is not sent it again: one round trip less per call.
+    const long lock_timeout_ms = LockTimeoutMilliseconds(sql);
+    if (lock_timeout_ms >= 0 && lock_timeout_ms == lock_timeout_ms_) return {};
+    auto run_once = [&] {
+      ResultRows rows = RunOnce(sql);
+      if (lock_timeout_ms >= 0) lock_timeout_ms_ = lock_timeout_ms;
+      return rows;
+    };
     Utf8CharacterType utf8;
     const SessionHistory before = history_;
     try {
-      return RunOnce(sql);
+      return run_once();
     } catch (const OdbcFailure& e) {
       if (e.link_failure()) link_lost_ = true;
       if (!MayRunAgainOnNewSession(before, sql, e.link_failure())) throw;
@@ -340,7 +358,7 @@ class OdbcBackend : public Backend {
     // The link was lost before anything could have been written: once more,
     // on a new connection.
     Reconnect(before.in_transaction);
-    return RunOnce(sql);
+    return run_once();
   }
 
   void BeginWriteTransaction() override {
@@ -388,6 +406,7 @@ class OdbcBackend : public Backend {
     }
     connected_ = true;
     history_ = {};
+    lock_timeout_ms_ = -1;
   }
 
   // Session set-up on checkout. A kept session keeps whatever its last user
@@ -466,7 +485,7 @@ class OdbcBackend : public Backend {
   ResultRows RunOnce(const Text& sql) {
     // Marked before it is sent: a statement whose link is lost may still
     // have reached the server.
-    if (!IsReadOnlyStatement(sql)) history_.write_sent = true;
+    if (!IsReadOnlyStatement(sql) && !IsLockTimeoutStatement(sql)) history_.write_sent = true;
     if (history_.in_transaction) ++history_.statements_in_transaction;
     const Text text = adapt_for_sqlite_ ? AdaptForSqlite(sql) : sql;
     Statement st(dbc_);
@@ -592,7 +611,7 @@ class OdbcBackend : public Backend {
       clean = RestoreSession(rolled_back).empty() && rolled_back;
     }
     if (clean) {
-      SessionPool::Instance().Give(connection_string_, dbc_);
+      SessionPool::Instance().Give(connection_string_, dbc_, lock_timeout_ms_);
       dbc_ = SQL_NULL_HDBC;
     }
     Discard();
@@ -608,6 +627,7 @@ class OdbcBackend : public Backend {
     connected_ = false;
     link_lost_ = false;
     sqlite_transaction_ = false;
+    lock_timeout_ms_ = -1;
     history_ = {};
   }
 
@@ -703,6 +723,7 @@ class OdbcBackend : public Backend {
   bool adapt_for_sqlite_ = false;
   bool sqlite_transaction_ = false;  // begun with BEGIN IMMEDIATE, ended by statement
   SQLINTEGER saved_isolation_ = 0;
+  long lock_timeout_ms_ = -1;  // the lock wait bound the session was given (-1: none yet)
 };
 
 }  // namespace
