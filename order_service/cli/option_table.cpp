@@ -19,22 +19,22 @@ const OptionSpec* FindOption(const OptionTable& table, const std::string& word) 
   return nullptr;
 }
 
-void TakeOption(const OptionSpec& spec, const std::vector<std::string>& args, size_t& i, ParsedOptions& into,
+void TakeOption(const OptionSpec& option, const std::vector<std::string>& args, size_t& i, ParsedOptions& into,
                 const std::string& what) {
   const std::string& word = args[i];
   const size_t equals = word.find('=');
   const std::string prefix = what.empty() ? "" : what + ": ";
-  if (!spec.value) {
-    if (equals != std::string::npos) throw UsageError(prefix + spec.name + " takes no value");
-    into.flags.insert(spec.name);
+  if (!option.value) {
+    if (equals != std::string::npos) throw UsageError(prefix + option.name + " takes no value");
+    into.flags.insert(option.name);
     return;
   }
   if (equals != std::string::npos) {
-    into.values[spec.name] = word.substr(equals + 1);
+    into.values[option.name] = word.substr(equals + 1);
     return;
   }
-  if (i + 1 >= args.size()) throw UsageError(prefix + spec.name + " needs a value (" + spec.value + ")");
-  into.values[spec.name] = args[++i];
+  if (i + 1 >= args.size()) throw UsageError(prefix + option.name + " needs a value (" + option.value + ")");
+  into.values[option.name] = args[++i];
 }
 
 std::string OptionSynopsis(const OptionTable& table) {

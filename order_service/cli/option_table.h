@@ -39,7 +39,7 @@ const OptionSpec* FindOption(const OptionTable& table, const std::string& word);
 // Takes the option at args[i] (advancing i past a separate value) into into.
 // Throws UsageError for a flag given a value or an option missing its value;
 // what names the command for the message.
-void TakeOption(const OptionSpec& spec, const std::vector<std::string>& args, size_t& i, ParsedOptions& into,
+void TakeOption(const OptionSpec& option, const std::vector<std::string>& args, size_t& i, ParsedOptions& into,
                 const std::string& what);
 
 // " --server S [--demo]": the table as a usage line shows it, the options
