@@ -28,6 +28,24 @@ using common::Text;
 
 enum class Behaviour { kRefuse, kSilent, kCloseAfterFirstPacket };
 
+// Opens a connection that is expected to fail: how long it took, and the
+// failure's description (empty when it opened).
+struct FailedOpen {
+  double seconds = 0;
+  Text error;
+};
+FailedOpen TryOpen(Connection& cn, const Text& cs, ConnectionLimits limits = {}) {
+  const auto start = Clock::now();
+  FailedOpen result;
+  try {
+    cn.Open(cs, OpenMode::kExisting, limits);
+  } catch (const DatabaseError& e) {
+    result.error = e.description();
+  }
+  result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return result;
+}
+
 // A TCP listener on 127.0.0.1 with a port of the system's choosing. A
 // refusing one binds without listening, so connections to it are reset.
 class LocalListener {
@@ -103,14 +121,7 @@ TEST(SqlServerBounds, UnreachableServersFailWithinTheLoginTimeout) {
     Text cs = u"Provider=SQLOLEDB.1;Password=pw;Persist Security Info=True;User ID=sa;Initial Catalog=印务;"
               u"Data Source=127.0.0.1," + port;
     Connection cn;
-    const auto start = Clock::now();
-    Text error;
-    try {
-      cn.Open(cs, OpenMode::kExisting, ConnectionLimits{kLoginTimeout, 0});
-    } catch (const DatabaseError& e) {
-      error = e.description();
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const auto [seconds, error] = TryOpen(cn, cs, ConnectionLimits{kLoginTimeout, 0});
     std::cout << "server that " << c.name << ": failed after " << seconds << " s: " << common::ToUtf8(error)
               << "\n";
     EXPECT_FALSE(cn.IsOpen());
@@ -182,14 +193,7 @@ TEST(SqlServerBounds, NamedInstanceLookupEndsWithinTheLoginTimeout) {
     LocalBrowser browser(std::nullopt);
     ASSERT_TRUE(browser.bound()) << "UDP port 1434 on 127.0.0.1 is taken";
     Connection cn;
-    const auto start = Clock::now();
-    Text error;
-    try {
-      cn.Open(cs, OpenMode::kExisting, ConnectionLimits{kLoginTimeout, 0});
-    } catch (const DatabaseError& e) {
-      error = e.description();
-    }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const auto [seconds, error] = TryOpen(cn, cs, ConnectionLimits{kLoginTimeout, 0});
     std::cout << "silent Browser: failed after " << seconds << " s: " << common::ToUtf8(error) << "\n";
     EXPECT_LT(seconds, kLoginTimeout + 2.0);
     EXPECT_GE(browser.requests(), 1);
@@ -201,12 +205,7 @@ TEST(SqlServerBounds, NamedInstanceLookupEndsWithinTheLoginTimeout) {
     LocalBrowser browser(server.port());
     ASSERT_TRUE(browser.bound());
     Connection cn;
-    Text error;
-    try {
-      cn.Open(cs, OpenMode::kExisting, ConnectionLimits{kLoginTimeout, 0});
-    } catch (const DatabaseError& e) {
-      error = e.description();
-    }
+    const Text error = TryOpen(cn, cs, ConnectionLimits{kLoginTimeout, 0}).error;
     EXPECT_NE(error.find(u"Cannot connect to SQL Server 127.0.0.1, port " +
                          common::FromUtf8(std::to_string(server.port()))),
               Text::npos)
@@ -217,12 +216,7 @@ TEST(SqlServerBounds, NamedInstanceLookupEndsWithinTheLoginTimeout) {
 // A driver the driver manager does not know gets the advice to install it.
 TEST(SqlServerBounds, AMissingDriverIsNamedWithWhatToInstall) {
   Connection cn;
-  Text error;
-  try {
-    cn.Open(u"odbc:Driver=NoSuchDriverInstalled;Server=127.0.0.1;Port=1");
-  } catch (const DatabaseError& e) {
-    error = e.description();
-  }
+  const Text error = TryOpen(cn, u"odbc:Driver=NoSuchDriverInstalled;Server=127.0.0.1;Port=1").error;
   EXPECT_NE(error.find(u"The ODBC driver NoSuchDriverInstalled is not installed or not registered"), Text::npos)
       << common::ToUtf8(error);
 }
