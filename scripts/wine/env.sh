@@ -44,3 +44,20 @@ require_wine_loader() {
     exit 77
   fi
 }
+
+# Waits at most LIMIT seconds for a visible window whose title matches the
+# regular expression PATTERN and prints the first one's id. xdotool's own
+# --sync wait dies with an X error (BadWindow) when any window it inspects
+# is destroyed during the search, as Wine's short-lived windows are, so each
+# search here is one pass whose failure only means "not yet".
+# Usage: wait_for_window PATTERN [LIMIT_SECONDS]   (status 1 on time-out)
+wait_for_window() {
+  local pattern=$1 limit=${2:-30} found
+  local deadline=$((SECONDS + limit))
+  while :; do
+    found=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1) || true
+    [ -z "$found" ] || { echo "$found"; return 0; }
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}

@@ -115,7 +115,7 @@ click_at() { xdotool mousemove $1 $2 click 1; sleep 0.5; }
 click_install() { click_at $(centre rect 101); }
 select_item() { click_at $(centre item "$1"); }
 no_box() {  # no success box within 3 seconds
-  ! timeout 3 xdotool search --sync --onlyvisible --name '^Draxel$' >/dev/null 2>&1
+  ! wait_for_window '^Draxel$' 3 >/dev/null
 }
 
 # ---- start-up ----
@@ -124,7 +124,7 @@ draxel_pid=$!
 "$WINE_SCRIPTS/dismiss.sh" "$BUILD_DIR" "$WINE_BITS" '非常重要' "$TEST_OUT/warning.png" 60 \
   || fail "the warning 非常重要 is shown"
 ok "the warning 非常重要 is shown and dismissed"
-timeout 20 xdotool search --sync --onlyvisible --name "$title_main" >/dev/null || fail "Form1 is shown"
+wait_for_window "$title_main" 20 >/dev/null || fail "Form1 is shown"
 sleep 0.5
 "$WINE_SCRIPTS/screenshot.sh" "$BUILD_DIR" "$WINE_BITS" "$TEST_OUT/form1.png"
 
@@ -161,7 +161,7 @@ ok "the marked entry: 即刻安装 does nothing"
 # ---- installing X4 ----
 select_item 1
 click_install
-timeout 30 xdotool search --sync --onlyvisible --name '^Draxel$' >/dev/null || fail "the success box is shown"
+wait_for_window '^Draxel$' 30 >/dev/null || fail "the success box is shown"
 [ "$(probe enabled)" = 0 ] || fail "即刻安装 is disabled while the install runs"
 ok "即刻安装 is disabled while the install runs"
 sleep 1
@@ -252,7 +252,7 @@ rm -f "$G4/ZORIK-V2.gms"
 mkdir "$G4/ZORIK-V2.gms"
 select_item 1
 click_install
-timeout 30 xdotool search --sync --onlyvisible --name '^Draxel$' >/dev/null || fail "a box follows the failed install"
+wait_for_window '^Draxel$' 30 >/dev/null || fail "a box follows the failed install"
 sleep 0.3
 box() { "$WINE_SCRIPTS/run.sh" "$BUILD_DIR" "$WINE_BITS" "$probe" "$(winpath "$TEST_OUT/box.txt")" box >/dev/null 2>&1 && cat "$TEST_OUT/box.txt"; }
 box >"$TEST_OUT/failure_box.txt" || fail "form_probe reads the box"
@@ -323,7 +323,7 @@ ok "uninstall X4: its files gone, LastWorkspaceUsed restored, what X6 shares kep
 # and the shared files go. Without /silent the outcome shows in a box.
 (cd "$TEST_OUT" && timeout 180 "$WINE_LOADER" "$(winpath "$A/Draxel.exe")" /uninstall X6) >/dev/null 2>&1 &
 uninstall_pid=$!
-timeout 60 xdotool search --sync --onlyvisible --name '^Draxel$' >/dev/null || fail "/uninstall X6 shows its outcome"
+wait_for_window '^Draxel$' 60 >/dev/null || fail "/uninstall X6 shows its outcome"
 sleep 0.3
 box >"$TEST_OUT/uninstall_box.txt" || fail "form_probe reads the uninstall box"
 "$WINE_SCRIPTS/dismiss.sh" "$BUILD_DIR" "$WINE_BITS" 'Draxel' "$TEST_OUT/uninstall_x6.png" || fail "the uninstall box is dismissed"

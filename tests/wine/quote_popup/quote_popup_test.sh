@@ -109,7 +109,7 @@ await() {
     sleep 0.1
   done
   [ -f "$TEST_OUT/$1" ] || fail "the host reaches $1"
-  win=$(timeout 20 xdotool search --sync --onlyvisible --name "^${title}\$" | head -n 1) || fail "a window titled $title"
+  win=$(wait_for_window "^${title}\$" 20) || fail "a window titled $title"
 }
 click() {  # X Y within the window
   xdotool mousemove --window "$win" "$1" "$2" click 1

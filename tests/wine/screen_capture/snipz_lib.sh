@@ -26,7 +26,7 @@ start_board() {
   rm -f "$stop_file"
   run "$board" "$(winpath "$stop_file")" >>"$TEST_OUT/wine.log" 2>&1 &
   board_pid=$!
-  timeout 60 xdotool search --sync --onlyvisible --name '^snipz_text_board$' >/dev/null || fail "the text board did not appear"
+  wait_for_window '^snipz_text_board$' 60 >/dev/null || fail "the text board did not appear"
   sleep 0.5
 }
 
@@ -43,7 +43,7 @@ wait_snipz() {
 start_snipz() {
   run "$snipz" "$1" >>"$TEST_OUT/wine.log" 2>&1 &
   snipz_pid=$!
-  timeout 60 xdotool search --sync --onlyvisible --name '^Snipz$' >/dev/null || fail "the capture window did not appear for $1"
+  wait_for_window '^Snipz$' 60 >/dev/null || fail "the capture window did not appear for $1"
   sleep 0.5  # the frozen screen painted
 }
 
