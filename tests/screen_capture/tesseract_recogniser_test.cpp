@@ -10,6 +10,12 @@
 #include <sstream>
 #include <thread>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "screen_capture/picture/gray_picture.h"
 #include "screen_capture/recognition/recognise_picture.h"
 #include "screen_capture/recognition/recognition_time_limit.h"
@@ -25,6 +31,18 @@ const char kTsv[] =
     "1\t1\t0\t0\t0\t0\t0\t0\t600\t120\t-1\t\n"
     "5\t1\t1\t1\t1\t1\t13\t23\t50\t22\t96\tMatte\n"
     "5\t1\t1\t1\t1\t2\t70\t23\t50\t22\t96\tcards\n";
+
+// The fake tesseract's process id is the test's own, so the file names the
+// recogniser derives from it differ between test programs that run at the
+// same time in the same temporary folder (the native, sanitized and Windows
+// builds of this test).
+unsigned long TestProcessId() {
+#ifdef _WIN32
+  return GetCurrentProcessId();
+#else
+  return static_cast<unsigned long>(getpid());
+#endif
+}
 
 // What the fake tesseract does once started.
 struct Script {
@@ -72,7 +90,7 @@ class FakeRunner : public ProgramRunner {
     if (script_.writes_output) std::ofstream(working_folder / (arguments.at(1) + ".tsv"), std::ios::binary) << kTsv;
     return std::make_unique<FakeProgram>(script_, started_);
   }
-  unsigned long ProcessId() const override { return 4242; }
+  unsigned long ProcessId() const override { return TestProcessId(); }
 
  private:
   Script script_;
@@ -98,15 +116,16 @@ TEST(SnipzTesseract, HandsTesseractAGrayCopyInMode6AndReadsItsOutput) {
   Outcome run = Recognise({0, true, true}, &started, 1);
   ASSERT_TRUE(run.content);
   EXPECT_EQ(*run.content, "\r\nMattecards");
-  EXPECT_EQ(started.arguments, (std::vector<std::string>{"snipz_ocr_4242.png", "snipz_ocr_4242", "-l", "chi_sim",
-                                                         "--psm", "6", "tsv"}));
+  const std::string base = "snipz_ocr_" + std::to_string(TestProcessId());
+  EXPECT_EQ(started.arguments,
+            (std::vector<std::string>{base + ".png", base, "-l", "chi_sim", "--psm", "6", "tsv"}));
   EXPECT_EQ(started.environment, (EnvironmentVariables{{"OMP_THREAD_LIMIT", "1"}}));
   GrayPicture copy = DecodePicture(started.picture_bytes);
   EXPECT_EQ(copy.width, 600);  // 40 px text: no enlargement
   EXPECT_EQ(copy.height, 120);
   // Close removed the copy and the output.
-  EXPECT_FALSE(fs::exists(started.working_folder / "snipz_ocr_4242.png"));
-  EXPECT_FALSE(fs::exists(started.working_folder / "snipz_ocr_4242.tsv"));
+  EXPECT_FALSE(fs::exists(started.working_folder / (base + ".png")));
+  EXPECT_FALSE(fs::exists(started.working_folder / (base + ".tsv")));
 }
 
 TEST(SnipzTesseract, OutputOfAProgramWhoseEndCannotBeSeenIsTakenOnceSteady) {
