@@ -19,12 +19,21 @@ Text TrimRightSpaces(std::u16string_view s) {
 
 Text TrimSpaces(std::u16string_view s) { return TrimLeftSpaces(TrimRightSpaces(s)); }
 
+namespace {
+char16_t LowerAsciiUnit(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c; }
+}  // namespace
+
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b) {
-  auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c; };
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
+    if (LowerAsciiUnit(a[i]) != LowerAsciiUnit(b[i])) return false;
   return true;
+}
+
+Text LowerAscii(std::u16string_view s) {
+  Text out(s);
+  for (char16_t& c : out) c = LowerAsciiUnit(c);
+  return out;
 }
 
 Text Left(std::u16string_view s, long n) {

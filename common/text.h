@@ -14,6 +14,8 @@ using Text = std::u16string;
 Text TrimSpaces(std::u16string_view s);
 // Equal when ASCII letters are compared without case (names and keys).
 bool EqualsIgnoringAsciiCase(std::u16string_view a, std::u16string_view b);
+// s with its ASCII capitals made small; every other unit as it is.
+Text LowerAscii(std::u16string_view s);
 Text TrimLeftSpaces(std::u16string_view s);
 Text TrimRightSpaces(std::u16string_view s);
 

@@ -11,8 +11,9 @@ struct ConnectionLimits {
   // Seconds one statement may run; 0 leaves it to the server (the service's
   // own calls), kvx's commands set one.
   unsigned query_timeout_seconds = 0;
-  // Seconds a statement waits for a lock another session holds
-  // (lock_wait.h); the service's and kvx's connections keep the default.
+  // Seconds a statement waits for a lock another session holds before it
+  // fails (lock_wait.h); the service's and kvx's connections keep the
+  // default. Statements that do not wait for a lock are not cut off by it.
   unsigned lock_timeout_seconds = 30;
 };
 

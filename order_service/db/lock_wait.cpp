@@ -15,10 +15,8 @@ constexpr long kDeadlockVictim = 1205;
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
 
-bool NamesSqlite(common::Text driver) {
-  for (char16_t& c : driver)
-    if (c >= u'A' && c <= u'Z') c += 32;
-  return driver.find(u"sqlite") != common::Text::npos;
+bool NamesSqlite(const common::Text& driver) {
+  return common::LowerAscii(driver).find(u"sqlite") != common::Text::npos;
 }
 
 }  // namespace

@@ -7,11 +7,6 @@
 
 namespace order_service::db {
 
-// Seconds a statement waits for another session's lock before it fails, on
-// the service's connections and kvx's alike. Statements that do not wait for
-// a lock are not cut off by it.
-inline constexpr unsigned kLockWaitSeconds = 30;
-
 // The text put before the driver's description of a lock wait that ran out,
 // so the message box names the cause.
 inline constexpr char16_t kLockWaitCause[] =

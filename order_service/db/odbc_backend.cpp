@@ -38,11 +38,13 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the wide ODBC API must use 
 
 SQLWCHAR* Wide(const Text& s) { return reinterpret_cast<SQLWCHAR*>(const_cast<char16_t*>(s.c_str())); }
 
-// What the driver said about a failure: every diagnostic record joined, and
-// whether one of them reports a lost link to the server.
+// What the driver said about a failure: every diagnostic record joined,
+// whether one of them reports a lost link to the server, and whether one
+// says a lock wait ran out or a deadlock victim was chosen (lock_wait.h).
 struct Diagnosis {
   Text text;
   bool link_failure = false;
+  FailureCause cause = FailureCause::kOther;
 };
 
 Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
@@ -60,7 +62,9 @@ Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
                           static_cast<SQLSMALLINT>(message.size()), &length);
     }
     if (!SQL_SUCCEEDED(rc)) break;
-    if (IsLinkFailureState(reinterpret_cast<const char16_t*>(state))) out.link_failure = true;
+    const char16_t* sqlstate = reinterpret_cast<const char16_t*>(state);
+    if (IsLinkFailureState(sqlstate)) out.link_failure = true;
+    if (out.cause == FailureCause::kOther) out.cause = CauseOfOdbcDiagnostic(native, sqlstate);
     if (!out.text.empty()) out.text += u"; ";
     out.text.append(reinterpret_cast<const char16_t*>(message.data()), static_cast<size_t>(length));
   }
@@ -70,27 +74,12 @@ Diagnosis Diagnose(SQLSMALLINT type, SQLHANDLE handle) {
 
 Text Diagnostics(SQLSMALLINT type, SQLHANDLE handle) { return Diagnose(type, handle).text; }
 
-// Whether a record of the handle's diagnostics says the failure was a lock
-// wait that ran out or a deadlock victim (lock_wait.h).
-FailureCause DiagnosticCause(SQLSMALLINT type, SQLHANDLE handle) {
-  for (SQLSMALLINT rec = 1;; ++rec) {
-    SQLWCHAR state[6] = {};
-    SQLINTEGER native = 0;
-    SQLWCHAR message[8];
-    SQLSMALLINT length = 0;
-    const SQLRETURN rc = SQLGetDiagRecW(type, handle, rec, state, &native, message, 8, &length);
-    if (!SQL_SUCCEEDED(rc)) return FailureCause::kOther;
-    const FailureCause cause = CauseOfOdbcDiagnostic(native, reinterpret_cast<const char16_t*>(state));
-    if (cause != FailureCause::kOther) return cause;
-  }
-}
-
 // A failure of the driver, telling whether the link to the server was lost
 // and whether a lock caused it.
 class OdbcFailure : public DatabaseError {
  public:
-  OdbcFailure(const Diagnosis& d, FailureCause cause)
-      : DatabaseError(FailureWithCause(d.text, cause)), link_failure_(d.link_failure) {}
+  explicit OdbcFailure(const Diagnosis& d)
+      : DatabaseError(FailureWithCause(d.text, d.cause)), link_failure_(d.link_failure) {}
   bool link_failure() const { return link_failure_; }
 
  private:
@@ -98,7 +87,7 @@ class OdbcFailure : public DatabaseError {
 };
 
 void CheckHandle(SQLRETURN rc, SQLSMALLINT type, SQLHANDLE handle) {
-  if (!SQL_SUCCEEDED(rc)) throw OdbcFailure(Diagnose(type, handle), DiagnosticCause(type, handle));
+  if (!SQL_SUCCEEDED(rc)) throw OdbcFailure(Diagnose(type, handle));
 }
 
 Text Timestamp(const SQL_TIMESTAMP_STRUCT& t) {
@@ -429,8 +418,8 @@ class OdbcBackend : public Backend {
     if (kept && adapt_for_sqlite_ && HoldsReplacedFile()) return false;
     EnsureAutocommit();
     EnsureIsolation();
-    // The SET options the service sends go here, sent on every checkout: a
-    // new session has none and a kept one keeps whatever was last set.
+    // The lock wait bound the service sets after every open is skipped by
+    // Run when this session was given the same bound before.
     return true;
   }
 
@@ -561,17 +550,16 @@ class OdbcBackend : public Backend {
       return;
     }
     SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, how);
-    Text failure;
+    Diagnosis failure{};
     if (!SQL_SUCCEEDED(rc)) {
-      const Diagnosis d = Diagnose(SQL_HANDLE_DBC, dbc_);
-      failure = d.text;
-      if (d.link_failure) link_lost_ = true;
+      failure = Diagnose(SQL_HANDLE_DBC, dbc_);
+      if (failure.link_failure) link_lost_ = true;
     }
     bool ended = SQL_SUCCEEDED(rc);
     if (!ended && how == SQL_COMMIT) ended = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK));
     const Text restore_failure = RestoreSession(ended);
-    if (failure.empty()) failure = restore_failure;
-    if (!failure.empty()) throw DatabaseError(failure);
+    if (failure.text.empty()) failure.text = restore_failure;
+    if (!failure.text.empty()) throw FailureWithCause(failure.text, failure.cause);
   }
 
   // After the transaction has ended: autocommit on and the isolation level

@@ -1,6 +1,8 @@
 // The retry rule of a statement that lost its link to the server.
 #include "order_service/db/session_retry.h"
 
+#include "common/text.h"
+
 namespace order_service::db {
 namespace {
 
@@ -13,13 +15,10 @@ bool IsNameChar(char16_t c) {
          c == u'@' || c == u'#' || c == u'$' || c > 0x7F;
 }
 
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
 // Is the word (lower case ASCII) at sql[at], standing alone?
 bool WordAt(std::u16string_view sql, size_t at, std::u16string_view word) {
-  if (at + word.size() > sql.size()) return false;
-  for (size_t i = 0; i < word.size(); ++i)
-    if (Lower(sql[at + i]) != word[i]) return false;
+  if (at + word.size() > sql.size() || !common::EqualsIgnoringAsciiCase(sql.substr(at, word.size()), word))
+    return false;
   const bool starts = at == 0 || !IsNameChar(sql[at - 1]);
   const bool ends = at + word.size() == sql.size() || !IsNameChar(sql[at + word.size()]);
   return starts && ends;

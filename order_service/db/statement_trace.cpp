@@ -30,8 +30,9 @@ TraceFile& Trace() {
 // where the ANSI environment could not hold every name).
 std::string PathFromEnvironment() {
 #ifdef _WIN32
+  const common::Text name = common::FromUtf8(kTraceVariable);
   wchar_t buf[1024];
-  const DWORD n = GetEnvironmentVariableW(L"KVX_TRACE_SQL", buf, 1024);
+  const DWORD n = GetEnvironmentVariableW(reinterpret_cast<const wchar_t*>(name.c_str()), buf, 1024);
   if (n == 0 || n >= 1024) return {};
   return common::ToUtf8(common::Text(reinterpret_cast<const char16_t*>(buf), n));
 #else

@@ -16,12 +16,6 @@ constexpr long kIgnoreCase = 1;
 // The code page of the Chinese collations, which the print works' text needs.
 constexpr long kChineseCodePage = 936;
 
-Text Lower(Text s) {
-  for (char16_t& c : s)
-    if (c >= u'A' && c <= u'Z') c += 32;
-  return s;
-}
-
 bool Has(const Text& s, std::u16string_view part) { return s.find(part) != Text::npos; }
 
 bool IsTextKind(ColumnKind kind) {
@@ -35,7 +29,7 @@ bool IsFractionKind(ColumnKind kind) {
 // SQLite's affinity of a declared type ("Datatypes In SQLite", 3.1).
 enum class Affinity { kInteger, kText, kBlob, kReal, kNumeric };
 Affinity AffinityOf(const Text& declared) {
-  const Text t = Lower(declared);
+  const Text t = common::LowerAscii(declared);
   if (Has(t, u"int")) return Affinity::kInteger;
   if (Has(t, u"char") || Has(t, u"clob") || Has(t, u"text")) return Affinity::kText;
   if (t.empty() || Has(t, u"blob")) return Affinity::kBlob;
@@ -45,7 +39,7 @@ Affinity AffinityOf(const Text& declared) {
 
 // The advice for one column of one kind declared with this type, or empty.
 Text Advice(Dialect dialect, ColumnKind kind, const Text& declared) {
-  const Text t = Lower(declared);
+  const Text t = common::LowerAscii(declared);
   if (dialect == Dialect::kSqlite) {
     const Affinity a = AffinityOf(declared);
     if ((IsTextKind(kind) || IsDateKind(kind)) &&
