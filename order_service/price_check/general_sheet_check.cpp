@@ -8,7 +8,9 @@
 #include "order_service/price_check/service_effects.h"
 #include "order_service/price_check/sheet_plan.h"
 #include "order_service/price_check/tier_list_check.h"
+#include "order_service/prices/price_list_statements.h"
 #include "order_service/prices/product_price_statements.h"
+#include "order_service/prices/tier_list.h"
 #include "order_service/stock/stock_statements.h"
 
 namespace order_service::price_check {
@@ -16,11 +18,11 @@ namespace {
 
 namespace pp = statements::product_price;
 
-constexpr char16_t kQuantityColumn[] = u"数量";
+using statements::kQuantityColumn;
 constexpr char16_t kCoefficientRow[] = u"系数";
 constexpr char16_t kPlateKeyMark[] = u"#";
-constexpr char16_t kTierSeparator[] = u"/";
-constexpr char16_t kRateSeparator[] = u";";
+constexpr auto& kTierSeparator = kTierEntrySeparator;
+constexpr auto& kRateSeparator = kTierRateSeparator;
 constexpr int kStickerType = 4;
 
 struct Row {

@@ -11,6 +11,7 @@
 #include "order_service/price_check/quantity_row_lookup.h"
 #include "order_service/price_check/service_effects.h"
 #include "order_service/price_check/sheet_plan.h"
+#include "order_service/prices/price_list_statements.h"
 #include "order_service/service/shared_routines.h"
 
 namespace order_service::price_check {
@@ -19,7 +20,7 @@ namespace {
 namespace st = statements;
 
 constexpr char16_t kCodeColumn[] = u"客户代码";
-constexpr char16_t kQuantityColumn[] = u"数量";
+using statements::kQuantityColumn;
 constexpr char16_t kNewCustomerPrefix[] = u"新增";
 constexpr char16_t kLevelSeparator[] = u"#";
 constexpr size_t kNamedAtMost = 3;

@@ -1,6 +1,7 @@
 // Finding a quantity sheet's row as the product lookup does.
 #include "order_service/price_check/quantity_row_lookup.h"
 
+#include "order_service/prices/price_list_statements.h"
 #include "order_service/prices/product_price_statements.h"
 
 namespace order_service::price_check {
@@ -8,7 +9,7 @@ namespace {
 
 namespace pp = statements::product_price;
 
-constexpr char16_t kQuantityColumn[] = u"数量";
+using statements::kQuantityColumn;
 
 }  // namespace
 

@@ -5,12 +5,14 @@
 #include "order_service/price_check/duplicate_keys.h"
 #include "order_service/price_check/quantity_row_lookup.h"
 #include "order_service/price_check/service_effects.h"
+#include "order_service/prices/price_list_statements.h"
+#include "order_service/prices/product_price_statements.h"
 
 namespace order_service::price_check {
 namespace {
 
-constexpr char16_t kQuantityColumn[] = u"数量";
-constexpr char16_t kFinishingPrefix[] = u"#";
+using statements::kQuantityColumn;
+using statements::product_price::kFinishingPrefix;
 
 // The columns the lookup reads from a sheet: every product, and the
 // finishings of its price type that the sheet has.

@@ -7,14 +7,15 @@
 #include "common/numbers.h"
 #include "common/script_error.h"
 #include "order_service/prices/tier_list.h"
+#include "order_service/service/messages.h"
 #include "order_service/service/sql_text.h"
 
 namespace order_service::price_check {
 namespace {
 
-constexpr char16_t kEntrySeparator[] = u"/";
-constexpr char16_t kRateSeparator[] = u";";
-constexpr char16_t kTierFailed[] = u"ERR";
+constexpr auto& kEntrySeparator = kTierEntrySeparator;
+constexpr auto& kRateSeparator = kTierRateSeparator;
+constexpr auto& kTierFailed = messages::kTierFailed;
 const Text kStickerLookup = u"ReadSQL_CaseTJYP (price type 4)";
 
 double Threshold(const Text& entry) {

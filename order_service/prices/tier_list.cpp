@@ -12,8 +12,8 @@
 namespace order_service {
 namespace {
 
-constexpr char16_t kEntrySeparator[] = u"/";
-constexpr char16_t kRateSeparator[] = u";";
+constexpr auto& kEntrySeparator = kTierEntrySeparator;
+constexpr auto& kRateSeparator = kTierRateSeparator;
 constexpr auto& kFailed = messages::kTierFailed;
 
 // An entry chosen without a rate part: the list cannot answer.

@@ -9,6 +9,11 @@ namespace order_service {
 
 using common::Text;
 
+// A list's entries are separated by "/"; an entry is its threshold, then ";"
+// and its rate.
+inline constexpr char16_t kTierEntrySeparator[] = u"/";
+inline constexpr char16_t kTierRateSeparator[] = u";";
+
 // The rate text of the tier of ST that applies to quantity Inp, exactly as
 // written in the list: an entry holding Inp + ";" first, else the entry whose
 // threshold range holds Inp's numeric value; "" when no entry applies; "ERR"
