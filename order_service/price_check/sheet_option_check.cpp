@@ -6,6 +6,7 @@
 #include "order_service/price_check/list_problem.h"
 #include "order_service/price_check/service_effects.h"
 #include "order_service/price_check/sheet_plan.h"
+#include "order_service/service/messages.h"
 
 namespace order_service::price_check {
 namespace {
@@ -14,7 +15,7 @@ namespace st = statements;
 
 constexpr char16_t kLevelMark[] = u"#";
 // What dropping the final "|" of an empty option list raises.
-constexpr char16_t kNoOptionLeft[] = u"Invalid procedure call or argument";
+constexpr auto& kNoOptionLeft = messages::kInvalidProcedureCall;
 
 Text Quoted(const Text& s) { return u"\"" + s + u"\""; }
 

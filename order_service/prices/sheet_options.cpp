@@ -26,7 +26,7 @@ constexpr char16_t kOptionSeparator[] = u"|";
 
 // Dropping the final separator of an empty option list fails, as taking one
 // character less than none does.
-common::ScriptError NoOptionLeft() { return common::ScriptError(5, "Invalid procedure call or argument"); }
+common::ScriptError NoOptionLeft() { return common::ScriptError(5, common::ToUtf8(messages::kInvalidProcedureCall)); }
 
 // Reads the sheet's option columns and its quantity rows ending in the unit;
 // the connection stays open in cn.

@@ -50,9 +50,12 @@ inline constexpr char16_t kNameTakenCaption[] = u"已被注册";
 inline constexpr char16_t kRegisterFailed[] = u"提交用户注册信息失败！ ";
 // REGSQL_User: the result of a refusal or a failure.
 inline constexpr char16_t kRegisterRefused[] = u"ERR";
-// REGSQL_User: description of the error of an empty name with automatic
-// numbering, whose first character cannot be tested.
-inline constexpr char16_t kNoFirstCharacter[] = u"Invalid procedure call or argument";
+// The description of run-time error 5, raised where a text function is
+// given a position or length outside its text.
+inline constexpr char16_t kInvalidProcedureCall[] = u"Invalid procedure call or argument";
+// REGSQL_User: an empty name with automatic numbering, whose first character
+// cannot be tested.
+inline constexpr auto& kNoFirstCharacter = kInvalidProcedureCall;
 
 // WSGetuserPon and WSView: any failure; the error's description follows.
 inline constexpr char16_t kCodeDataFailed[] = u"获取代码数据失败！ ";
