@@ -8,9 +8,6 @@
 #include "order_service/service/sql_text.h"
 
 namespace order_service::price_check {
-namespace {
-
-}  // namespace
 
 CellState TextState(const Text& text) {
   const Text trimmed = common::TrimSpaces(text);

@@ -13,6 +13,7 @@
 #include "order_service/price_check/sheet_plan.h"
 #include "order_service/prices/price_list_statements.h"
 #include "order_service/service/shared_routines.h"
+#include "order_service/submission/price_level.h"
 
 namespace order_service::price_check {
 namespace {
@@ -21,7 +22,6 @@ namespace st = statements;
 
 constexpr char16_t kCodeColumn[] = u"客户代码";
 using statements::kQuantityColumn;
-constexpr char16_t kNewCustomerPrefix[] = u"新增";
 constexpr char16_t kLevelSeparator[] = u"#";
 constexpr size_t kNamedAtMost = 3;
 
@@ -248,13 +248,14 @@ void CheckLevels(CheckContext& c) {
 
     const Text levels = common::TrimSpaces(row[*level].AsText(st::kLevelColumn));
     const Text item1 = GetVIP(levels, 1);
-    if (item1.empty() || common::Left(item1, 2) == kNewCustomerPrefix) {
+    if (TakesAnonymousLevel(item1)) {
       if (anonymous) {
         cards.Add(*anonymous, customer);
         if (customer != st::kAnonymousCustomer)
           c.Add({Severity::kWarning, ProblemKind::kAnonymousLevel, customers.name, customer, st::kLevelColumn, levels,
                  u"no price level of its own", u"WStoudiEX and DMpaperEX price this customer at the anonymous customer's level " +
-                                                   Quoted(*anonymous) + u", with city and area code \"无\""});
+                                                   Quoted(*anonymous) + u", with city and area code " +
+                                                   Quoted(st::kNoCityCode)});
       }
     } else {
       cards.Add(item1, customer);

@@ -15,7 +15,7 @@ Text SubmissionFails(const Text& whom, const Text& description) {
          Quote(Text(messages::kSubmitFailedBefore) + description + messages::kSubmitFailedAfter) + u" for " + whom;
 }
 
-Text FlyerFails(const Text& whom) { return u"DMpaperEX returns \"0\" for " + whom; }
+Text FlyerFails(const Text& whom) { return u"DMpaperEX returns " + Quote(messages::kFlyerFailed) + u" for " + whom; }
 
 Text ProductLookup(int price_type) {
   return u"ReadSQL_CaseTJYP (price type " + common::FromUtf8(std::to_string(price_type)) + u")";

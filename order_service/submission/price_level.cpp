@@ -14,6 +14,10 @@ constexpr char16_t kNewCustomerPrefix[] = u"新增";
 
 }  // namespace
 
+bool TakesAnonymousLevel(const common::Text& item1) {
+  return item1.empty() || common::Left(item1, 2) == kNewCustomerPrefix;
+}
+
 PricingCustomer ResolvePriceLevel(Wstd& w, db::Connection& cn, db::Recordset& rs,
                                   const common::Text& pricing_customer) {
   PricingCustomer found;
@@ -26,8 +30,8 @@ PricingCustomer ResolvePriceLevel(Wstd& w, db::Connection& cn, db::Recordset& rs
     found.area_code = rs.Field(st::kAreaColumn).AsText(st::kAreaColumn);
   }
   rs.Close();
-  if (common::Left(level, 2) == kNewCustomerPrefix) level.clear();
-  if (level.empty()) {
+  if (TakesAnonymousLevel(level)) {
+    level.clear();  // a newly added customer's item is no level (kept so when the anonymous row is missing)
     rs.Open(st::AnonymousLevel(w.ListUser), cn);
     if (rs.RecordCount() > 0) {
       level = common::TrimSpaces(rs.Field(st::kLevelColumn).AsText(st::kLevelColumn));

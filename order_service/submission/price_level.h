@@ -15,6 +15,10 @@ struct PricingCustomer {
   common::Text area_code;
 };
 
+// Whether item 1 of a customer's level gives no price level of its own, so
+// the anonymous customer's is taken: empty, or a newly added customer's.
+bool TakesAnonymousLevel(const common::Text& item1);
+
 // Sets the object's VipLevel: item 1 of the customer's level, or, when the
 // customer has none or is newly added, the anonymous customer's whole level
 // (empty when that row is missing too). Runs its queries through rs.
