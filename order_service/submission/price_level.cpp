@@ -31,7 +31,7 @@ PricingCustomer ResolvePriceLevel(Wstd& w, db::Connection& cn, db::Recordset& rs
   }
   rs.Close();
   if (TakesAnonymousLevel(level)) {
-    level.clear();  // a newly added customer's item is no level (kept so when the anonymous row is missing)
+    level.clear();  // a newly added customer's item is no level, even without an anonymous row
     rs.Open(st::AnonymousLevel(w.ListUser), cn);
     if (rs.RecordCount() > 0) {
       level = common::TrimSpaces(rs.Field(st::kLevelColumn).AsText(st::kLevelColumn));
